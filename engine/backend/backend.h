@@ -1,0 +1,40 @@
+// What the engine needs from the machine it runs on: input events, a renderer and an
+// audio device. Implemented by backend/sdl (a window, or off-screen) and
+// backend/headless (nothing on screen, no sound; for tests and scripted runs).
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/audio_device.h"
+#include "engine/core/math.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+struct InputEvent {
+  enum class Type {
+    PointerDown,  // a finger or the mouse button went down
+    PointerMove,  // it moved while down
+    PointerUp,    // it was lifted
+    Back,         // the back key (Escape, Android back)
+    Quit,         // the window was closed
+  };
+  Type type = Type::PointerDown;
+  int pointer = 0;  // 0 for the mouse; finger index for touches
+  Vec2 position;    // canvas pixels, origin top-left, y down
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Appends the events that arrived since the last call.
+  virtual void PollEvents(std::vector<InputEvent>& out) = 0;
+
+  // Null when the backend draws nothing.
+  virtual Renderer* GetRenderer() = 0;
+
+  virtual AudioDevice& Audio() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+// What one frame draws: a flat list of commands in back-to-front order, built by the UI
+// layer and consumed by a Renderer. Coordinates are canvas pixels with the origin at the
+// top-left corner and y growing downwards (the UI's own rects are y-up; the UI converts).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/texture.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+// The design canvas every scene is laid out on (portrait phone).
+inline constexpr Vec2 kCanvasSize{720.0f, 1280.0f};
+
+enum class TextAlign {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+
+// A run of text in one colour (rich-text colour tags split a text into runs).
+struct TextSpan {
+  std::string text;  // UTF-8; may contain '\n'
+  Color color;
+};
+
+// Shared, immutable text layout input; a Text widget rebuilds it only when it changes,
+// so copying a draw command costs a reference count, not a string copy.
+struct TextBlock {
+  std::vector<TextSpan> spans;
+  float fontSize = 32.0f;     // canvas pixels
+  TextAlign align = TextAlign::MiddleCenter;
+  bool wrap = true;           // wrap at the rect's width; otherwise lines overflow
+  bool bold = false;
+};
+
+struct DrawCommand {
+  enum class Kind { Quad, Text };
+  Kind kind = Kind::Quad;
+
+  Rect rect;              // destination before rotation, canvas pixels (already scaled)
+  float rotation = 0.0f;  // degrees, clockwise on screen, about `pivot`
+  Vec2 pivot;             // rotation centre in canvas pixels
+  Color color;            // tint multiplied by group opacity; for text it multiplies span colours
+
+  // Quad: the picture to draw (null: a solid rectangle of `color`).
+  TextureRef texture;
+  Rect uv{0.0f, 0.0f, 1.0f, 1.0f};  // part of the texture, in 0..1
+  // Nine-slice borders in texture pixels (left, top, right, bottom); all 0: plain stretch.
+  float slice[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+
+  // Text: what to write inside `rect`.
+  std::shared_ptr<const TextBlock> text;
+
+  // Scroll views clip their content to this canvas rectangle.
+  std::optional<Rect> clip;
+};
+
+struct DrawList {
+  Color clearColor = Color::Black();
+  std::vector<DrawCommand> commands;
+
+  void Clear() { commands.clear(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+// A map that keeps its keys in the order they were first stored, as the profile file
+// holds them. References to values stay valid while entries are added (a mixed round
+// keeps a reference to one list of the profile for the whole round).
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <unordered_map>
+#include <utility>
+
+namespace velmora {
+
+template <class Key, class Value, class Hash = std::hash<Key>>
+class OrderedMap {
+ public:
+  using value_type = std::pair<const Key, Value>;
+  using iterator = typename std::deque<value_type>::iterator;
+  using const_iterator = typename std::deque<value_type>::const_iterator;
+
+  OrderedMap() = default;
+  OrderedMap(std::initializer_list<std::pair<Key, Value>> init) {
+    for (auto& [k, v] : init) InsertOrAssign(k, v);
+  }
+  OrderedMap(const OrderedMap& other) { *this = other; }
+  OrderedMap& operator=(const OrderedMap& other) {
+    if (this == &other) return *this;
+    entries_.clear();
+    index_.clear();
+    for (const auto& [k, v] : other.entries_) InsertOrAssign(k, v);
+    return *this;
+  }
+  OrderedMap(OrderedMap&&) noexcept = default;
+  OrderedMap& operator=(OrderedMap&&) noexcept = default;
+
+  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  void clear() {
+    entries_.clear();
+    index_.clear();
+  }
+
+  iterator begin() { return entries_.begin(); }
+  iterator end() { return entries_.end(); }
+  const_iterator begin() const { return entries_.begin(); }
+  const_iterator end() const { return entries_.end(); }
+
+  bool contains(const Key& key) const { return index_.count(key) != 0; }
+
+  Value* Find(const Key& key) {
+    auto it = index_.find(key);
+    return it == index_.end() ? nullptr : &entries_[it->second].second;
+  }
+  const Value* Find(const Key& key) const {
+    auto it = index_.find(key);
+    return it == index_.end() ? nullptr : &entries_[it->second].second;
+  }
+
+  // The value under `key`, first appended with a default value if missing.
+  Value& operator[](const Key& key) {
+    if (Value* found = Find(key)) return *found;
+    return Append(key, Value{});
+  }
+
+  // Stores `value` under `key`: replaces in place (keeping the key's position) or appends.
+  Value& InsertOrAssign(const Key& key, Value value) {
+    if (Value* found = Find(key)) {
+      *found = std::move(value);
+      return *found;
+    }
+    return Append(key, std::move(value));
+  }
+
+  bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
+
+ private:
+  Value& Append(const Key& key, Value value) {
+    index_.emplace(key, entries_.size());
+    entries_.emplace_back(key, std::move(value));
+    return entries_.back().second;
+  }
+
+  std::deque<value_type> entries_;
+  std::unordered_map<Key, std::size_t, Hash> index_;
+};
+
+}  // namespace velmora
