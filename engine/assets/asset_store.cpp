@@ -1,0 +1,142 @@
+// The read-only asset tree: packaged resources by bare name and content files by
+// relative path. Failures are logged here, once, with the file's path, so callers only
+// test for the empty result.
+#include "engine/assets/asset_store.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <utility>
+
+#include "engine/assets/image_codec.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+bool IsDirectory(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+// Reads a whole file without logging; the callers decide what a miss means.
+std::optional<std::vector<std::uint8_t>> ReadBytes(const fs::path& path, std::string* reason) {
+  if (!IsFile(path)) {
+    if (reason) *reason = "no such file";
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (reason) *reason = "cannot open it";
+    return std::nullopt;
+  }
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) {
+    if (reason) *reason = "read error";
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+// The folder that holds the running program, where the platform can tell.
+std::optional<fs::path> ExecutableFolder() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec || exe.empty()) return std::nullopt;
+  return exe.parent_path();
+}
+
+}  // namespace
+
+AssetStore::AssetStore(std::filesystem::path root) : root_(std::move(root)) {}
+
+std::filesystem::path AssetStore::DefaultRoot() {
+  if (const char* env = std::getenv("VELMORA_ASSETS"); env && *env) return fs::path(env);
+  if (auto folder = ExecutableFolder()) {
+    for (const fs::path& candidate : {*folder / "assets", folder->parent_path() / "assets"}) {
+      if (IsDirectory(candidate / "Resources")) return candidate;
+    }
+  }
+#ifdef VELMORA_SOURCE_ASSETS_DIR
+  return fs::path(VELMORA_SOURCE_ASSETS_DIR);
+#else
+  return fs::path("assets");
+#endif
+}
+
+std::optional<std::string> AssetStore::LoadResourceText(std::string_view name) const {
+  for (const char* extension : {".json", ".txt"}) {
+    const fs::path path = root_ / "Resources" / (std::string(name) + extension);
+    if (!IsFile(path)) continue;
+    std::string reason;
+    auto bytes = ReadBytes(path, &reason);
+    if (!bytes) {
+      Log::Error("cannot read resource " + path.string() + ": " + reason);
+      return std::nullopt;
+    }
+    return std::string(bytes->begin(), bytes->end());
+  }
+  Log::Error("missing resource \"" + std::string(name) + "\": no " +
+             (root_ / "Resources" / name).string() + ".json or .txt");
+  return std::nullopt;
+}
+
+TextureRef AssetStore::LoadResourceTexture(std::string_view name) const {
+  for (const char* extension : {".png", ".jpg"}) {
+    const fs::path path = root_ / "Resources" / (std::string(name) + extension);
+    if (!IsFile(path)) continue;
+    std::string reason;
+    auto bytes = ReadBytes(path, &reason);
+    if (!bytes) {
+      Log::Error("cannot read picture " + path.string() + ": " + reason);
+      return nullptr;
+    }
+    TextureRef texture = Texture::Create(2, 2);
+    if (!DecodeImage(*bytes, *texture, &reason)) {
+      Log::Error("cannot decode picture " + path.string() + ": " + reason);
+      return nullptr;
+    }
+    texture->SetName(std::string(name));
+    return texture;
+  }
+  Log::Error("missing picture resource \"" + std::string(name) + "\": no " +
+             (root_ / "Resources" / name).string() + ".png or .jpg");
+  return nullptr;
+}
+
+std::vector<std::string> AssetStore::ListFiles(std::string_view folder) const {
+  std::vector<std::string> names;
+  const fs::path path = root_ / folder;
+  std::error_code ec;
+  fs::directory_iterator it(path, ec);
+  if (ec) {
+    Log::Warning("cannot list folder " + path.string() + ": " + ec.message());
+    return names;
+  }
+  for (const fs::directory_entry& entry : it) {
+    if (entry.is_regular_file(ec)) names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::optional<std::vector<std::uint8_t>> AssetStore::ReadFile(std::string_view relativePath) const {
+  const fs::path path = PathOf(relativePath);
+  std::string reason;
+  auto bytes = ReadBytes(path, &reason);
+  if (!bytes) Log::Error("cannot read " + path.string() + ": " + reason);
+  return bytes;
+}
+
+std::filesystem::path AssetStore::PathOf(std::string_view relativePath) const { return root_ / relativePath; }
+
+}  // namespace engine

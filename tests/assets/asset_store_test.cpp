@@ -1,0 +1,159 @@
+// Resource lookup by bare name, content files, and where the asset and data folders are.
+#include "engine/assets/asset_store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "log_capture.h"
+#include "test_pictures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::AssetStore;
+using engine::DataFolder;
+
+// Sets or clears an environment variable for one scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) setenv(name, value, 1); else unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_) setenv(name_, old_->c_str(), 1); else unsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+void WriteText(const fs::path& path, const std::string& text) {
+  testpics::WriteAll(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+class AssetStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::path(::testing::TempDir()) /
+            ("assets-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "Resources");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path root_;
+  LogCapture log_;
+};
+
+TEST_F(AssetStoreTest, TextResourceByBareNamePrefersJsonOverTxt) {
+  WriteText(root_ / "Resources" / "categories.json", R"({"categories":[]})");
+  WriteText(root_ / "Resources" / "categories.txt", "the other one");
+  WriteText(root_ / "Resources" / "notes.txt", "plain notes");
+  AssetStore store(root_);
+
+  EXPECT_EQ(store.LoadResourceText("categories"), R"({"categories":[]})");
+  EXPECT_EQ(store.LoadResourceText("notes"), "plain notes");
+  EXPECT_TRUE(log_.messages.empty());
+}
+
+TEST_F(AssetStoreTest, MissingTextResourceLogsOneMessageNamingIt) {
+  AssetStore store(root_);
+  EXPECT_EQ(store.LoadResourceText("questions"), std::nullopt);
+  ASSERT_EQ(log_.messages.size(), 1u);
+  EXPECT_NE(log_.messages[0].find((root_ / "Resources" / "questions").string()), std::string::npos)
+      << log_.messages[0];
+}
+
+TEST_F(AssetStoreTest, PictureResourceByBareNameTriesPngThenJpg) {
+  const auto rgba = testpics::TwoHalves(6, 4, {255, 0, 0, 255}, {0, 0, 255, 255});
+  testpics::WriteAll(root_ / "Resources" / "icon-castle.png",
+                     testpics::EncodePng(6, 4, rgba, root_ / "scratch.png"));
+  testpics::WriteAll(root_ / "Resources" / "backdrop.jpg", testpics::EncodeJpeg(8, 8, testpics::TwoHalves(8, 8, {0, 0, 0, 255}, {0, 0, 0, 255})));
+  AssetStore store(root_);
+
+  auto icon = store.LoadResourceTexture("icon-castle");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->Width(), 6);
+  EXPECT_EQ(icon->Height(), 4);
+  EXPECT_EQ(icon->Name(), "icon-castle");
+
+  auto backdrop = store.LoadResourceTexture("backdrop");
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_EQ(backdrop->Width(), 8);
+  EXPECT_TRUE(log_.messages.empty());
+}
+
+TEST_F(AssetStoreTest, MissingOrCorruptPictureResourceIsNullWithAMessage) {
+  WriteText(root_ / "Resources" / "broken.png", "\x89PNG\r\n\x1a\n but then nothing sensible");
+  AssetStore store(root_);
+
+  EXPECT_EQ(store.LoadResourceTexture("broken"), nullptr);
+  EXPECT_EQ(store.LoadResourceTexture("absent"), nullptr);
+  ASSERT_EQ(log_.messages.size(), 2u);
+  EXPECT_NE(log_.messages[0].find("broken.png"), std::string::npos) << log_.messages[0];
+  EXPECT_NE(log_.messages[1].find("absent"), std::string::npos) << log_.messages[1];
+}
+
+TEST_F(AssetStoreTest, ListsAndReadsContentFiles) {
+  WriteText(root_ / "images" / "map-peru.jpg", "b");
+  WriteText(root_ / "images" / "flag-chad.jpg", "a");
+  fs::create_directories(root_ / "images" / "subfolder");
+  AssetStore store(root_);
+
+  EXPECT_EQ(store.ListFiles("images"), (std::vector<std::string>{"flag-chad.jpg", "map-peru.jpg"}));
+  EXPECT_EQ(store.ReadFile("images/map-peru.jpg"), (std::vector<std::uint8_t>{'b'}));
+  EXPECT_EQ(store.PathOf("images/map-peru.jpg"), root_ / "images" / "map-peru.jpg");
+  EXPECT_TRUE(log_.messages.empty());
+
+  EXPECT_TRUE(store.ListFiles("audio").empty());
+  EXPECT_EQ(store.ReadFile("images/none.jpg"), std::nullopt);
+  ASSERT_EQ(log_.messages.size(), 2u);
+  EXPECT_NE(log_.messages[0].find("audio"), std::string::npos);
+  EXPECT_NE(log_.messages[1].find("none.jpg"), std::string::npos);
+}
+
+TEST(AssetStoreRoot, EnvironmentWinsElseTheShippedTreeIsFound) {
+  {
+    ScopedEnv env("VELMORA_ASSETS", "/opt/elsewhere/assets");
+    EXPECT_EQ(AssetStore::DefaultRoot(), fs::path("/opt/elsewhere/assets"));
+  }
+  ScopedEnv env("VELMORA_ASSETS", nullptr);
+  // The test runs from the build tree, so this is the source tree's folder.
+  EXPECT_TRUE(fs::is_regular_file(AssetStore::DefaultRoot() / "Resources" / "categories.json"))
+      << AssetStore::DefaultRoot();
+}
+
+TEST(DataFolderRoot, XdgDataHomeThenHome) {
+  const fs::path base = fs::path(::testing::TempDir()) / "data-folder-root";
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", (base / "xdg").c_str());
+    EXPECT_EQ(DataFolder::DefaultRoot(), base / "xdg" / "velmora");
+  }
+  ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+  ScopedEnv home("HOME", (base / "home").c_str());
+  EXPECT_EQ(DataFolder::DefaultRoot(), base / "home" / ".local" / "share" / "velmora");
+}
+
+TEST(DataFolderRoot, GivenFolderIsCreatedAndUsed) {
+  const fs::path dir = fs::path(::testing::TempDir()) / "data-dir-given" / "nested" / "deeper";
+  fs::remove_all(dir.parent_path().parent_path());
+  DataFolder folder(dir);
+  EXPECT_TRUE(fs::is_directory(dir));
+  EXPECT_EQ(folder.PathOf("userData.dat"), dir / "userData.dat");
+  fs::remove_all(dir.parent_path().parent_path());
+}
+
+TEST(DataFolderRoot, UncreatableFolderLogsItsPath) {
+  LogCapture log;
+  DataFolder folder("/proc/velmora-cannot-be-here");
+  ASSERT_EQ(log.messages.size(), 1u);
+  EXPECT_NE(log.messages[0].find("/proc/velmora-cannot-be-here"), std::string::npos);
+}
+
+}  // namespace
