@@ -42,7 +42,7 @@ class ContentFolder {
     std::ofstream(root_ / "images" / (name + ".jpg")) << "\xFF\xD8\xFF not really a jpeg";
   }
 
-  const engine::AssetStore& Store() {
+  engine::AssetStore& Store() {
     store_.emplace(root_);
     return *store_;
   }
