@@ -82,6 +82,7 @@ void LocalAnalyticsClient::LogEvent(std::string_view name, std::vector<Analytics
 }
 
 bool LocalAnalyticsClient::CanWrite() const {
+  if (file_.empty()) return false;
   std::error_code error;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
   std::ofstream probe(file_, std::ios::app);
@@ -89,6 +90,7 @@ bool LocalAnalyticsClient::CanWrite() const {
 }
 
 void LocalAnalyticsClient::Write(const std::string& line) {
+  if (file_.empty()) return;  // nowhere to keep analytics: dropping them is the point
   std::error_code error;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
   std::ofstream out(file_, std::ios::app | std::ios::binary);

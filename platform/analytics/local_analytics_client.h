@@ -31,7 +31,8 @@ class LocalAnalyticsClient final : public AnalyticsClient {
   using WallClock = std::function<std::chrono::system_clock::time_point()>;
 
   // `world` supplies the frame clock for the readiness check; `file` is where the lines
-  // go. The client must not outlive the world.
+  // go (empty: nowhere; the readiness check then fails and events are dropped). The
+  // client must not outlive the world.
   LocalAnalyticsClient(engine::World& world, std::filesystem::path file, WallClock clock = {});
   ~LocalAnalyticsClient() override;
 
