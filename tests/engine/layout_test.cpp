@@ -222,6 +222,13 @@ TEST(ScrollView, DragsMoveTheContentWithinItsRangeAndClipIt) {
   scroll.SetVerticalNormalizedPosition(1.0f);
   EXPECT_FLOAT_EQ(content.Rect().anchoredPosition.y, 0.0f);
 
+  content.Rect().anchoredPosition.y = -100.0f;  // placed by code above the top
+  t.Drag(view, {0, 30});                         // further down: held
+  EXPECT_FLOAT_EQ(content.Rect().anchoredPosition.y, -100.0f);
+  t.Drag(view, {0, -30});                        // back towards the range: no jump
+  EXPECT_FLOAT_EQ(content.Rect().anchoredPosition.y, -70.0f);
+  scroll.SetVerticalNormalizedPosition(1.0f);
+
   t.Step();
   const DrawList& list = t.world.LastDrawList();
   ASSERT_EQ(list.commands.size(), 2u);
