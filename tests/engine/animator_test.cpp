@@ -170,10 +170,15 @@ TEST(Animator, DefaultStateRestartsOnEveryActivationWithoutBeingRecorded) {
   EXPECT_TRUE(animator->History().empty());
 }
 
-TEST(Animator, LoopingStateWrapsAndEasedKeysBend) {
+TEST(Animator, LoopingStateWrapsEasedKeysBendAndConstantStatesEndAtOnce) {
   Fixture f;
+  f.animator.AddState("not-visible", AnimationState().Scale(Track::Constant(0.0f)));
+  f.animator.Play("not-visible");
+  EXPECT_FLOAT_EQ(f.object.Rect().localScale.y, 0.0f);
+  EXPECT_FALSE(f.animator.IsPlaying());
+
   f.animator.AddState("pulse", AnimationState().Scale({{0.0f, 1.0f}, {0.2f, 2.0f}}).Looping());
-  f.animator.AddState("ease", AnimationState().Opacity({{0.0f, 0.0f, Ease::In}, {1.0f, 1.0f}}));
+  f.animator.AddState("ease", AnimationState().Opacity(Track::Tween(0.0f, 1.0f, 1.0f, Ease::In)));
   f.animator.Play("pulse");
   f.t.Advance(0.3);  // 0.1 into the second lap
   EXPECT_NEAR(f.object.Rect().localScale.x, 1.5f, 1e-4);
