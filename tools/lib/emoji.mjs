@@ -3,11 +3,19 @@
 import { existsSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { slugify } from './countries.mjs';
 import { nestSvg } from './flag.mjs';
 
 const require = createRequire(import.meta.url);
 const twemojiDir = path.dirname(require.resolve('@twemoji/svg/package.json'));
+const ownArtDir = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'art');
+
+// Older Unicode names that content may use for an emoji now listed under another name.
+const NAME_ALIASES = { 'european-castle': 'castle' };
+
+// Subjects no emoji shows; drawn for this game in the same flat style (tools/art/).
+const OWN_ART = { pyramid: 'pyramid.svg', pagoda: 'pagoda.svg' };
 
 export const EMOJI_WIDTH = 600;
 export const EMOJI_HEIGHT = 450;
@@ -23,7 +31,7 @@ function names() {
 }
 
 export function emojiFor(name) {
-  return names().get(name) ?? null;
+  return names().get(NAME_ALIASES[name] ?? name) ?? null;
 }
 
 // Twemoji files are named by code points in hex; the variation selector is dropped
@@ -35,8 +43,9 @@ function twemojiFile(emoji) {
   return candidates.map((c) => path.join(twemojiDir, `${c}.svg`)).find((f) => existsSync(f)) ?? null;
 }
 
-// Returns the Twemoji SVG text for a name, or throws naming the picture.
+// Returns the SVG text for a name (Twemoji, or the game's own art), or throws naming the picture.
 export function twemojiSvg(picture, name) {
+  if (name in OWN_ART) return readFileSync(path.join(ownArtDir, OWN_ART[name]), 'utf8');
   const emoji = emojiFor(name);
   if (!emoji) throw new Error(`${picture}: "${name}" is not a CLDR emoji short name`);
   const file = twemojiFile(emoji);
@@ -98,7 +107,8 @@ const SHADOW = (id, blur, dy, opacity) => `<filter id="${id}" x="-25%" y="-25%" 
 export function emojiPictureSvg(picture, name) {
   const art = twemojiSvg(picture, name);
   const [centre, edge] = backgroundFor(art);
-  const size = 292;
+  // Large enough to read as the subject of the picture, with room for the shadow.
+  const size = 336;
   const x = (EMOJI_WIDTH - size) / 2;
   const y = (EMOJI_HEIGHT - size) / 2 - 6;
   return `<svg xmlns="http://www.w3.org/2000/svg" width="${EMOJI_WIDTH}" height="${EMOJI_HEIGHT}" viewBox="0 0 ${EMOJI_WIDTH} ${EMOJI_HEIGHT}">

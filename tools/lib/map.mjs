@@ -15,8 +15,11 @@ export const MAP_HEIGHT = 450;
 // Islands within this distance of the main shape count as part of the shown country;
 // farther ones (Alaska, French Guiana, Svalbard) would zoom the map out to nothing.
 const NEARBY_RADIANS = (5 * Math.PI) / 180;
+// An island smaller than this share of the main shape is shown when near, but does not
+// carry the search on: Bear Island would otherwise pull Svalbard into Norway's frame.
+const STEPPING_STONE_SHARE = 0.002;
 // At least this much of the globe is shown across, so small countries keep their neighbours.
-const MIN_SPAN_RADIANS = (14 * Math.PI) / 180;
+const MIN_SPAN_RADIANS = (9 * Math.PI) / 180;
 // Share of the frame the country may fill.
 const FILL_X = 0.62;
 const FILL_Y = 0.68;
@@ -69,7 +72,7 @@ export function shownPart(features) {
       const c = rest[i].centroid;
       if (vertices.some((v) => geoDistance(v, c) < NEARBY_RADIANS)) {
         included.push(rest[i]);
-        addVertices(rest[i]);
+        if (rest[i].area >= polys[0].area * STEPPING_STONE_SHARE) addVertices(rest[i]);
         rest.splice(i, 1);
         grew = true;
       }
