@@ -56,7 +56,7 @@ function bell(ws, note, { at = 0, dur = 0.9, gain = 1, partials = [[1, 1], [2, 0
 // Sums layers (each { file, gain }) into one file; a single layer is scaled only.
 function mix(ws, layers, effects = []) {
   const out = ws.file();
-  const flat = layers.flat();
+  const flat = layers.flat(Infinity);
   if (flat.length === 1) {
     sox(['-v', String(flat[0].gain), flat[0].file, ...FLOAT, out, ...effects]);
   } else {
@@ -159,10 +159,11 @@ for (const [star, notes] of Object.entries(STAR_NOTES)) {
   ], ['pad', '0', '0.25', ...ROOM]);
 }
 
-// Loudness by role: clicks sit under everything, results and rewards stand out.
+// Loudness by role: clicks sit under everything, results and rewards stand out. The
+// wrong-answer tone is dense and low, so its peak is set lower to match the others' loudness.
 const PEAK_DB = {
   'menu-click': -7, 'menu-locked': -5, click: -9, 'click-remove': -8, 'answer-fill': -6,
-  'answer-unfill': -6, 'question-show': -9, 'answer-correct': -3, 'answer-wrong': -4,
+  'answer-unfill': -6, 'question-show': -9, 'answer-correct': -3, 'answer-wrong': -8,
   'level-unlocked': -2, 'star1-received': -4, 'star2-received': -3.5, 'star3-received': -3,
 };
 
@@ -172,6 +173,7 @@ export const SOUND_NAMES = Object.keys(EFFECTS);
 // a soft pad, a round bass and a quiet shaker. Tails that run past the end are folded back
 // onto the start so that the loop has no seam.
 const BPM = 96;
+const MUSIC_PEAK_DB = -11;
 const BEAT = 60 / BPM;
 const BAR = BEAT * 4;
 const CHORDS = [
@@ -245,7 +247,8 @@ function buildMusic(ws, outPath) {
   sox([full.file, ...FLOAT, tail, 'trim', length.toFixed(6)]);
   const looped = ws.file();
   sox(['-m', '-v', '1', head, '-v', '1', tail, ...FLOAT, looped, 'trim', '0', length.toFixed(6)]);
-  sox([looped, '-C', '3', outPath, 'gain', '-n', '-3']);
+  // Well under the effects: the loop plays for the whole session behind them.
+  sox([looped, '-C', '3', outPath, 'gain', '-n', String(MUSIC_PEAK_DB)]);
   return length;
 }
 
