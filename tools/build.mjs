@@ -54,8 +54,11 @@ if (parts.has('sounds')) {
 }
 
 if (parts.has('font')) {
-  const done = buildFont(path.join(repo, 'assets', 'fonts'), path.join(repo, 'assets', 'LICENSES'), { force: values.force });
-  console.log(`font: ${done}`);
+  const done = buildFont(path.join(repo, 'assets', 'fonts'), path.join(repo, 'assets', 'LICENSES'), contentDirs,
+    { force: values.force });
+  console.log(`font: ${done.status}`);
+  for (const m of done.missing) console.error(`font has no glyph for ${m}`);
+  if (done.missing.length) failed = true;
 }
 
 process.exit(failed ? 1 : 0);
