@@ -1,6 +1,6 @@
 #!/usr/bin/env node
 // Builds the shipped pictures, category icons, sounds and font from openly licensed sources.
-//   node build.mjs [--content DIR]... [--force] [--only pictures,sounds,font] [--jobs N]
+//   node build.mjs [--content DIR]... [--force] [--only pictures,sounds,font,licenses] [--jobs N]
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
@@ -8,6 +8,7 @@ import { collectNames } from './lib/collect.mjs';
 import { buildPictures } from './lib/pictures.mjs';
 import { buildSounds } from './lib/sounds.mjs';
 import { buildFont } from './lib/font.mjs';
+import { buildLicenses } from './lib/licenses.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 
@@ -15,13 +16,13 @@ const { values } = parseArgs({
   options: {
     content: { type: 'string', multiple: true },
     force: { type: 'boolean', default: false },
-    only: { type: 'string', default: 'pictures,sounds,font' },
+    only: { type: 'string', default: 'pictures,sounds,font,licenses' },
     jobs: { type: 'string' },
     help: { type: 'boolean', short: 'h', default: false },
   },
 });
 if (values.help) {
-  console.log('usage: node build.mjs [--content DIR]... [--force] [--only pictures,sounds,font] [--jobs N]');
+  console.log('usage: node build.mjs [--content DIR]... [--force] [--only pictures,sounds,font,licenses] [--jobs N]');
   process.exit(0);
 }
 
@@ -54,11 +55,15 @@ if (parts.has('sounds')) {
 }
 
 if (parts.has('font')) {
-  const done = buildFont(path.join(repo, 'assets', 'fonts'), path.join(repo, 'assets', 'LICENSES'), contentDirs,
-    { force: values.force });
+  const done = buildFont(path.join(repo, 'assets', 'fonts'), contentDirs, { force: values.force });
   console.log(`font: ${done.status}`);
   for (const m of done.missing) console.error(`font has no glyph for ${m}`);
   if (done.missing.length) failed = true;
+}
+
+if (parts.has('licenses')) {
+  const written = buildLicenses(path.join(repo, 'assets', 'LICENSES'));
+  console.log(`licenses: ${written.join(', ')}`);
 }
 
 process.exit(failed ? 1 : 0);

@@ -71,14 +71,12 @@ function merge(pkg, out) {
   }
 }
 
-// Writes the font (unless present) and its licence; returns { status, missing } where
-// missing lists the content's characters that the font has no glyph for.
-export function buildFont(fontsDir, licensesDir, contentDirs, { force }) {
+// Writes the font unless present; returns { status, missing } where missing lists the
+// content's characters that the font has no glyph for. Its licence is written by licenses.mjs.
+export function buildFont(fontsDir, contentDirs, { force }) {
   const pkg = path.dirname(require.resolve('@fontsource/fredoka/package.json'));
   const out = path.join(fontsDir, FONT_FILE);
   mkdirSync(fontsDir, { recursive: true });
-  mkdirSync(licensesDir, { recursive: true });
-  copyFileSync(path.join(pkg, 'LICENSE'), path.join(licensesDir, 'OFL-Fredoka.txt'));
   let status = `${FONT_FILE} already there`;
   if (force || !existsSync(out)) {
     merge(pkg, out);
