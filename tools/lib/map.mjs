@@ -18,8 +18,12 @@ const NEARBY_RADIANS = (5 * Math.PI) / 180;
 // An island smaller than this share of the main shape is shown when near, but does not
 // carry the search on: Bear Island would otherwise pull Svalbard into Norway's frame.
 const STEPPING_STONE_SHARE = 0.002;
-// At least this much of the globe is shown across, so small countries keep their neighbours.
-const MIN_SPAN_RADIANS = (9 * Math.PI) / 180;
+// At least this much of the globe is shown across, so small countries keep their neighbours:
+// three times the country's own extent, between these bounds. Tiny states thus get a closer
+// zoom than mid-sized ones without the frame jumping between the two.
+const MIN_SPAN_RADIANS = (4 * Math.PI) / 180;
+const MAX_SPAN_RADIANS = (9 * Math.PI) / 180;
+const SPAN_PER_EXTENT = 3;
 // Share of the frame the country may fill.
 const FILL_X = 0.62;
 const FILL_Y = 0.68;
@@ -31,15 +35,16 @@ const COLORS = {
   markerFill: '#ffffff', markerStroke: '#1f2d3d',
 };
 
-let world = null;
-function loadWorld() {
-  if (world) return world;
-  const topo = require('world-atlas/countries-50m.json');
+const worlds = new Map();
+// Countries at one Natural Earth scale ('50m', or '10m' for states too small for 50m).
+function loadWorld(scale = '50m') {
+  if (worlds.has(scale)) return worlds.get(scale);
+  const topo = require(`world-atlas/countries-${scale}.json`);
   const features = feature(topo, topo.objects.countries).features.map((f) => ({
     ...f, code: naturalEarthCode(f.properties.name),
   }));
-  world = { features };
-  return world;
+  worlds.set(scale, { features });
+  return worlds.get(scale);
 }
 
 function polygonsOf(geometry) {
@@ -86,7 +91,9 @@ function projectionFor(shape) {
   const projection = geoAzimuthalEqualArea().rotate([-lon, -lat]).clipAngle(100).scale(1).translate([0, 0]);
   const [[x0, y0], [x1, y1]] = geoPath(projection).bounds(shape);
   const fit = Math.min((MAP_WIDTH * FILL_X) / (x1 - x0), (MAP_HEIGHT * FILL_Y) / (y1 - y0));
-  const scale = Math.min(fit, MAP_WIDTH / MIN_SPAN_RADIANS);
+  const extent = Math.max(x1 - x0, y1 - y0);
+  const span = Math.min(MAX_SPAN_RADIANS, Math.max(MIN_SPAN_RADIANS, SPAN_PER_EXTENT * extent));
+  const scale = Math.min(fit, MAP_WIDTH / span);
   return projection
     .scale(scale)
     .translate([MAP_WIDTH / 2 - (scale * (x0 + x1)) / 2, MAP_HEIGHT / 2 - (scale * (y0 + y1)) / 2])
@@ -105,9 +112,11 @@ export function resolveCountry(picture, slug) {
 export function mapSvg(picture, slug) {
   const code = resolveCountry(picture, slug);
   const { features } = loadWorld();
-  const own = features.filter((f) => f.code === code);
+  let own = features.filter((f) => f.code === code);
+  // Some island states (Tuvalu) are only in the 1:10m data; their neighbours stay at 50m.
+  if (own.length === 0) own = loadWorld('10m').features.filter((f) => f.code === code);
   if (own.length === 0) {
-    throw new Error(`${picture}: ${countryName(code)} (${code}) has no shape in Natural Earth 50m`);
+    throw new Error(`${picture}: ${countryName(code)} (${code}) has no shape in Natural Earth 50m or 10m`);
   }
   const capital = capitalOf(code);
   if (!capital) throw new Error(`${picture}: no capital for ${code} in tools/data/capitals.tsv`);
@@ -121,13 +130,17 @@ export function mapSvg(picture, slug) {
   const ownPath = own.map((f) => path(f)).filter(Boolean).join('');
 
   const [[bx0, by0], [bx1, by1]] = path.bounds(shape);
+  // A country still too small to see at the closest zoom gets a ring around it; scattered
+  // atolls are instead outlined thickly, since one ring around them would cover the frame.
   const small = path.area(shape) < 220 || Math.max(bx1 - bx0, by1 - by0) < 16;
+  const scattered = small && Math.max(bx1 - bx0, by1 - by0) > 60;
   let halo = '';
-  if (small) {
+  if (small && !scattered) {
     const [cx, cy] = path.centroid(shape);
     const r = Math.max(17, Math.hypot(bx1 - bx0, by1 - by0) / 2 + 9);
     halo = `<circle cx="${cx.toFixed(1)}" cy="${cy.toFixed(1)}" r="${r.toFixed(1)}" fill="${COLORS.country}" fill-opacity="0.22" stroke="${COLORS.country}" stroke-width="4"/>`;
   }
+  const ownStroke = scattered ? `stroke="${COLORS.country}" stroke-width="5"` : `stroke="${COLORS.countryStroke}" stroke-width="1.3"`;
 
   const [mx, my] = projection([capital.lon, capital.lat]);
   const marker = `<g filter="url(#shadow)"><circle cx="${mx.toFixed(1)}" cy="${my.toFixed(1)}" r="7.5" fill="${COLORS.markerFill}" stroke="${COLORS.markerStroke}" stroke-width="2.6"/>`
@@ -146,7 +159,7 @@ export function mapSvg(picture, slug) {
 <path d="${path(geoGraticule10())}" fill="none" stroke="${COLORS.graticule}" stroke-opacity="0.28" stroke-width="0.7"/>
 <path d="${land}${ownPath}" fill="none" stroke="${COLORS.coast}" stroke-opacity="0.7" stroke-width="5" stroke-linejoin="round"/>
 <path d="${land}" fill="${COLORS.land}" stroke="${COLORS.landStroke}" stroke-width="0.8" stroke-linejoin="round"/>
-<g filter="url(#shadow)"><path d="${ownPath}" fill="${COLORS.country}" stroke="${COLORS.countryStroke}" stroke-width="1.3" stroke-linejoin="round"/></g>
+<g filter="url(#shadow)"><path d="${ownPath}" fill="${COLORS.country}" ${ownStroke} stroke-linejoin="round"/></g>
 ${halo}
 ${marker}
 <rect x="0.5" y="0.5" width="${MAP_WIDTH - 1}" height="${MAP_HEIGHT - 1}" fill="none" stroke="#000" stroke-opacity="0.12"/>

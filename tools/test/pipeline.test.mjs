@@ -87,6 +87,10 @@ test('map SVG avoids filters the renderer drops and marks the capital', () => {
   assert.match(svg, /<circle cx="[\d.]+" cy="[\d.]+" r="7.5"/);
 });
 
+test('states missing from the 1:50m data are drawn from 1:10m', () => {
+  assert.match(mapSvg('map-tuvalu', 'tuvalu'), /<path d="M/);
+});
+
 test('content characters skip line breaks and count the rest', () => {
   const dir = scratch();
   try {
