@@ -5,7 +5,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 import { collectNames } from './lib/collect.mjs';
-import { buildPictures } from './lib/pictures.mjs';
+import { buildPictures, listUnused } from './lib/pictures.mjs';
 import { buildSounds } from './lib/sounds.mjs';
 import { buildFont } from './lib/font.mjs';
 import { buildLicenses } from './lib/licenses.mjs';
@@ -47,6 +47,10 @@ if (parts.has('pictures')) {
     for (const where of f.uses) console.error(`    used in ${where}`);
   }
   if (report.failed.length) failed = true;
+  // Files the content no longer names are left in place (a review may bring the name back),
+  // but listed so that they can be removed with the content change.
+  const unused = listUnused(names, path.join(repo, 'assets', 'images'), path.join(repo, 'assets', 'Resources'));
+  for (const file of unused) console.warn(`not named by the content: ${file}`);
 }
 
 if (parts.has('sounds')) {

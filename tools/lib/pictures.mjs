@@ -1,5 +1,5 @@
 // Chooses the drawing for a picture name and writes missing pictures and icons.
-import { existsSync, mkdirSync, statSync } from 'node:fs';
+import { existsSync, mkdirSync, readdirSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { cpus } from 'node:os';
 import { mapSvg, MAP_WIDTH, MAP_HEIGHT } from './map.mjs';
@@ -65,4 +65,20 @@ export async function buildPictures({ images, icons }, { imagesDir, iconsDir, fo
     }
   });
   return report;
+}
+
+// Pictures and icons on disk that no content file names, as paths relative to assets/.
+export function listUnused({ images, icons }, imagesDir, iconsDir) {
+  const unused = [];
+  if (existsSync(imagesDir)) {
+    for (const f of readdirSync(imagesDir).sort()) {
+      if (f.endsWith('.jpg') && !images.has(f.slice(0, -4))) unused.push(`images/${f}`);
+    }
+  }
+  if (existsSync(iconsDir)) {
+    for (const f of readdirSync(iconsDir).sort()) {
+      if (/^icon-.*\.png$/.test(f) && !icons.has(f.slice(0, -4))) unused.push(`Resources/${f}`);
+    }
+  }
+  return unused;
 }
