@@ -119,8 +119,11 @@ test('a flag renders to a JPEG of the right size within the budget', async () =>
     const out = path.join(dir, 'flag-brazil.jpg');
     const { bytes } = await svgToJpeg(recipe.svg(), out, recipe.width, recipe.height);
     assert.ok(bytes > 5000 && bytes <= MAX_JPEG_BYTES);
-    const identify = imageMagickBinary().replace('convert', 'identify');
-    const info = execFileSync(identify, ['-format', '%m %w %h', out]).toString();
+    // ImageMagick 7 has one `magick` binary with subcommands; 6 has convert-im6.q16 and friends.
+    const im = imageMagickBinary();
+    const info = (im.endsWith('magick')
+      ? execFileSync(im, ['identify', '-format', '%m %w %h', out])
+      : execFileSync(im.replace('convert', 'identify'), ['-format', '%m %w %h', out])).toString();
     assert.equal(info, `JPEG ${recipe.width} ${recipe.height}`);
     // The flag's green must come through: sample near its top-left corner, outside the yellow rhombus.
     const pixel = execFileSync(imageMagickBinary(), [out, '-crop', '1x1+100+80', '-format', '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]', 'info:']).toString();
