@@ -14,7 +14,7 @@
 namespace velmora::platform {
 namespace {
 
-constexpr engine::Color kPanel{0.05f, 0.07f, 0.12f, 0.96f};
+constexpr engine::Color kPanel{0.05f, 0.07f, 0.12f, 1.0f};  // opaque: nothing of the scene shows through
 constexpr engine::Color kButton{14.0f / 255.0f, 77.0f / 255.0f, 169.0f / 255.0f, 1.0f};
 
 engine::Text& AddText(engine::GameObject& parent, std::string name, std::string value, float size) {
