@@ -126,7 +126,7 @@ void AdManager::HandleShopRewardedAdClosed() {
 }
 
 void AdManager::RefreshShop() {
-  if (auto* shop = GetWorld().FindComponent<ShopController>(true)) shop->UpdateCreditsAndOverlays();
+  if (ShopController* shop = ShopController::InScene(GetWorld())) shop->UpdateCreditsAndOverlays();
 }
 
 }  // namespace velmora

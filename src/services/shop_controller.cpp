@@ -29,6 +29,8 @@ void SetShown(engine::GameObject* object, bool shown) {
 
 }  // namespace
 
+ShopController* ShopController::InScene(engine::World& world) { return world.FindComponent<ShopController>(true); }
+
 bool ShopController::IsShown() const { return Object().IsActiveInHierarchy(); }
 
 void ShopController::Update(float seconds) {

@@ -9,6 +9,7 @@
 #include "engine/core/behaviour.h"
 
 namespace engine {
+class World;
 class GameObject;
 class GroupOpacity;
 class Image;
@@ -25,6 +26,9 @@ class ShopController final : public engine::Behaviour {
   static constexpr float kAdsReadyOpacity = 1.0f;
   static constexpr float kAdsDimmedOpacity = 0.4f;
   static constexpr float kSupportDimmedOpacity = 0.5f;
+
+  // The shop of the current scene, hidden or shown; null in a scene without one.
+  static ShopController* InScene(engine::World& world);
 
   void Update(float seconds) override;
 
