@@ -120,6 +120,18 @@ TEST_F(ContentLibraryTest, TextureCacheReadsOnceAndUnloadEmptiesEveryHolder) {
   EXPECT_TRUE(library.loadedTextures.empty());
 }
 
+TEST_F(ContentLibraryTest, LoadJsonReadsTheWholeFileAndNamesAMissingOne) {
+  const std::string text = "{\"a\":\r\n 1}\n";
+  folder.Resource("extra", text);
+  EXPECT_EQ(library.LoadJson(folder.Root() / "Resources" / "extra.json"), text);
+  try {
+    library.LoadJson(folder.Root() / "nowhere.json");
+    FAIL() << "expected a content error";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("nowhere.json"), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(ContentLibraryTest, VerifyImagesReportsTheFirstBadPicture) {
   folder.Resource("imageGuessQuestions", R"({"questions":[
     {"type":"image","uuid":"q1","image":"ok"},
