@@ -101,7 +101,10 @@ void AdManager::HandleShopRewardedAdFailedToLoad(const platform::AdError& error)
   shopRewardedLoadState = RewardedLoadState::NOT_LOADED;
 }
 
-void AdManager::HandleShopRewardedAdOpening() { engine::Log::Info("HandleShopRewardedAdOpening event received"); }
+void AdManager::HandleShopRewardedAdOpening() {
+  showingAd_ = true;
+  engine::Log::Info("HandleShopRewardedAdOpening event received");
+}
 
 void AdManager::HandleShopRewardedAdFailedToShow(const platform::AdError& error) {
   (void)error;
@@ -116,6 +119,7 @@ void AdManager::HandleShopUserEarnedReward(const platform::AdReward& reward) {
 }
 
 void AdManager::HandleShopRewardedAdClosed() {
+  showingAd_ = false;
   shopRewardedLoadState = RewardedLoadState::NOT_LOADED;
   LoadShopRewardedAd();
   RefreshShop();

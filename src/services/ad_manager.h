@@ -38,6 +38,9 @@ class AdManager final : public engine::Behaviour, public engine::SingleInstance<
   // loaded, the "not available" popup instead.
   void ShowShopRewardedAd(RewardedActionDelegate delegateFunction);
   RewardedLoadState GetShopRewardedLoadState() const { return shopRewardedLoadState; }
+  // An advert is on screen (opened and not yet closed). On a phone it would be a screen
+  // of its own; here it lies over the scene, so back-key handlers behind it hold off.
+  bool IsShowingAd() const { return showingAd_; }
   // A fresh advert object, loading.
   void LoadShopRewardedAd();
   void ShowAdNotAvailablePopup();
@@ -66,6 +69,7 @@ class AdManager final : public engine::Behaviour, public engine::SingleInstance<
   std::unique_ptr<platform::AdvertisingClient> client_;
   AdSettings settings_;
   platform::MainThreadDispatcher mainThread_;
+  bool showingAd_ = false;
   // Replaced adverts live until the next frame: the one being replaced may be the one
   // whose event handler is running.
   std::vector<std::unique_ptr<platform::RewardedAdvert>> retired_;

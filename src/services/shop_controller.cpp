@@ -33,7 +33,9 @@ bool ShopController::IsShown() const { return Object().IsActiveInHierarchy(); }
 
 void ShopController::Update(float seconds) {
   (void)seconds;
-  if (GetWorld().BackKeyDown()) OnClickClose();
+  // The back key belongs to an advert showing over the shop, not to the shop.
+  const AdManager* ads = AdManager::Instance();
+  if (GetWorld().BackKeyDown() && (ads == nullptr || !ads->IsShowingAd())) OnClickClose();
 }
 
 void ShopController::Show() {

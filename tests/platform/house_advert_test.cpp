@@ -178,3 +178,35 @@ TEST_F(HouseAdvertTest, AnAdvertTakenDownByASceneLoadCountsAsClosedEarly) {
 
 }  // namespace
 }  // namespace velmora::platform
+
+namespace velmora::platform {
+namespace {
+
+// Owns an advert the way the game's advert manager does: as part of the world.
+struct AdvertHolder final : engine::Behaviour {
+  std::unique_ptr<HouseAdvertClient> client;
+  std::unique_ptr<RewardedAdvert> advert;
+};
+
+TEST(HouseAdvertTeardown, AWorldEndingWhileAnAdvertShowsLeavesNothingDangling) {
+  for (bool holderFirst : {true, false}) {
+    engine::TestWorld test;
+    engine::GameObject* holderObject = holderFirst ? &test.world.CreateObject("Holder") : nullptr;
+    HouseAdvertSettings settings;
+    settings.loadSeconds = 0.1;
+    auto client = std::make_unique<HouseAdvertClient>(test.world, settings);
+    auto advert = client->CreateRewardedAdvert("unit");
+    advert->Load(AdRequest::Builder().Build());
+    test.Advance(0.1);
+    advert->Show();
+    if (holderObject == nullptr) holderObject = &test.world.CreateObject("Holder");  // after the advert's view
+    auto& holder = holderObject->AddComponent<AdvertHolder>();
+    holder.client = std::move(client);
+    holder.advert = std::move(advert);
+    test.Step();
+    EXPECT_NE(test.world.FindObject(HouseAdvertView::kObjectName), nullptr);
+  }  // the world goes with the advert and its view in either order
+}
+
+}  // namespace
+}  // namespace velmora::platform

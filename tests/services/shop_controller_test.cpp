@@ -360,6 +360,23 @@ TEST_F(ShopTest, BackClosesAPopupOverTheShopAndTheShopInTheSamePress) {
   EXPECT_FALSE(shop->IsShown());
 }
 
+TEST_F(ShopTest, BackDuringAnAdvertLeavesTheShopAlone) {
+  LoadAdvert();
+  shop->Show();
+  test.Tap(shopRig->creditsOffer->Object());
+  ASSERT_NE(AdvertOnScreen(), nullptr);
+  test.PressBack();
+  EXPECT_TRUE(shop->IsShown());
+  EXPECT_TRUE(shop->MainContent->ActiveSelf());
+  test.Advance(kCountdownSeconds);
+  auto* view = AdvertOnScreen()->GetComponent<platform::HouseAdvertView>();
+  ASSERT_NE(view, nullptr);
+  test.Tap(view->CloseButton->Object());
+  test.Step();
+  EXPECT_EQ(data->credits, 145);
+  EXPECT_FALSE(AdManager::Instance()->IsShowingAd());
+}
+
 TEST_F(ShopTest, ClosingClicks) {
   shop->Show();
   test.Step();
