@@ -101,8 +101,8 @@ void MultiImageButton::OnEnable() {
 void MultiImageButton::OnDisable() {
   // Back to the graphics' own colours, so a reactivated button does not start tinted.
   pressed_ = false;
-  if (targetGraphic == nullptr) return;
-  Graphics();
+  // Nothing tinted yet; collecting now, while inactive, would find nothing for good.
+  if (!collected_) return;
   fadeDuration_ = 0.0;
   tint_ = engine::Color::White();
   ApplyTint();

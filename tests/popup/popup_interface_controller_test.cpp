@@ -78,8 +78,9 @@ TEST_F(PopupTest, NewContentRestoresTheDefaultsAfterATransparentWindow) {
   EXPECT_EQ(rig.actionButton->Object().Rect().anchoredPosition, (Vec2{0.0f, 150.0f}));
 
   popup.SetupContent(PopupKind::NotEnoughCoins);
+  EXPECT_TRUE(learnMore->IsDestroyed());  // freed at the end of the frame
   test.Step();
-  EXPECT_TRUE(learnMore->IsDestroyed());
+  EXPECT_EQ(rig.container->FindChild("LearnMore"), nullptr);
   EXPECT_EQ(rig.overlayImage->color, (Color{0.0f, 0.0f, 0.0f, 0.4f}));
   EXPECT_EQ(rig.windowImage->color, (Color{0.933f, 0.29f, 0.38f}));
   EXPECT_FALSE(rig.buttonsPanel->ActiveSelf());
