@@ -1,0 +1,105 @@
+// SDL start-up and shut-down, the window, and the event pump (see sdl_backend.h).
+#include "engine/backend/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/assets/asset_store.h"
+#include "engine/backend/sdl/font_locator.h"
+#include "engine/backend/sdl/sdl_audio_device.h"
+#include "engine/backend/sdl/sdl_input.h"
+#include "engine/backend/sdl/silent_audio_device.h"
+
+namespace engine {
+namespace {
+
+// The window opens at a size that fits most desktop screens; the player resizes it.
+constexpr int kInitialWindowWidth = 450;   // pixels
+constexpr int kInitialWindowHeight = 800;
+
+bool HasDisplay() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  // X11 or Wayland must be named in the environment; without either SDL would fall back
+  // to drivers that fail in less helpful ways.
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+#else
+  return true;
+#endif
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(Mode mode, Sound sound, const AssetStore& assets, std::string* error) {
+  std::unique_ptr<SdlBackend> self(new SdlBackend(mode));
+  const std::filesystem::path font = FontLocator::Find(assets);
+
+  if (mode == Mode::Windowed) {
+    if (!HasDisplay()) {
+      if (error) *error = "no display found (DISPLAY and WAYLAND_DISPLAY are not set)";
+      return nullptr;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      if (error) *error = std::string("cannot open the display: ") + SDL_GetError();
+      return nullptr;
+    }
+    self->sdlStarted_ = true;
+    self->window_ = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kInitialWindowWidth,
+                                     kInitialWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!self->window_) {
+      if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
+      return nullptr;
+    }
+    SDL_SetWindowMinimumSize(self->window_, 180, 320);
+    self->renderer_ = SdlRenderer::CreateForWindow(self->window_, font, error);
+  } else {
+    // The software renderer needs no video driver, so nothing but the core is started.
+    if (SDL_Init(0) != 0) {
+      if (error) *error = std::string("cannot start SDL: ") + SDL_GetError();
+      return nullptr;
+    }
+    self->sdlStarted_ = true;
+    self->renderer_ = SdlRenderer::CreateOffscreen(font, error);
+  }
+  if (!self->renderer_) return nullptr;
+
+  self->input_ = std::make_unique<SdlInput>();
+  if (self->window_) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(self->window_, &w, &h);
+    self->input_->SetWindowSize(w, h);
+  }
+  if (sound == Sound::On) {
+    self->audio_ = SdlAudioDevice::Open(assets);
+  } else {
+    self->audio_ = std::make_unique<SilentAudioDevice>(assets);
+  }
+  return self;
+}
+
+SdlBackend::SdlBackend(Mode mode) : mode_(mode) {}
+
+SdlBackend::~SdlBackend() {
+  audio_.reset();
+  renderer_.reset();
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdlStarted_) SDL_Quit();
+}
+
+void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
+  if (!window_) return;  // off-screen: input comes from scripts, not from SDL
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  input_->SetWindowSize(w, h);
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      input_->SetWindowSize(event.window.data1, event.window.data2);
+    }
+    input_->Translate(event, out);
+  }
+}
+
+}  // namespace engine

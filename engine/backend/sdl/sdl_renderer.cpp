@@ -1,0 +1,343 @@
+// The one drawing path of the SDL backend (see sdl_renderer.h).
+#include "engine/backend/sdl/sdl_renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include "engine/backend/sdl/letterbox.h"
+#include "engine/backend/sdl/sdl_text_cache.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kCanvasWidth = static_cast<int>(kCanvasSize.x);    // pixels
+constexpr int kCanvasHeight = static_cast<int>(kCanvasSize.y);
+constexpr std::uint64_t kFrameMs = 16;  // pacing for windows without vsync (~60 Hz)
+
+// A picture's copy in one SDL renderer, stored in Texture::backendCache. Only SDL
+// renderers write that cache, so the cast back is safe.
+struct UploadedTexture {
+  SDL_Texture* texture = nullptr;  // null: the upload failed; not retried until the pixels change
+  int width = 0;
+  int height = 0;
+  std::weak_ptr<int> owner;
+
+  UploadedTexture() = default;
+  UploadedTexture(const UploadedTexture&) = delete;
+  UploadedTexture& operator=(const UploadedTexture&) = delete;
+  ~UploadedTexture() {
+    if (texture && !owner.expired()) SDL_DestroyTexture(texture);
+  }
+};
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+float AlignX(TextAlign align) {
+  switch (align) {
+    case TextAlign::UpperCenter: case TextAlign::MiddleCenter: case TextAlign::LowerCenter: return 0.5f;
+    case TextAlign::UpperRight: case TextAlign::MiddleRight: case TextAlign::LowerRight: return 1.0f;
+    default: return 0.0f;
+  }
+}
+
+float AlignY(TextAlign align) {
+  switch (align) {
+    case TextAlign::MiddleLeft: case TextAlign::MiddleCenter: case TextAlign::MiddleRight: return 0.5f;
+    case TextAlign::LowerLeft: case TextAlign::LowerCenter: case TextAlign::LowerRight: return 1.0f;
+    default: return 0.0f;
+  }
+}
+
+SDL_Rect ToPixelRect(const Rect& r) {
+  const int x0 = static_cast<int>(std::floor(r.x));
+  const int y0 = static_cast<int>(std::floor(r.y));
+  const int x1 = static_cast<int>(std::ceil(r.x + r.w));
+  const int y1 = static_cast<int>(std::ceil(r.y + r.h));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Copies `src` of `texture` to `dst`, turned `degrees` clockwise about `pivot` (canvas pixels).
+void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, float degrees,
+          Vec2 pivot) {
+  if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+  if (degrees == 0.0f) {
+    SDL_RenderCopyF(renderer, texture, &src, &dst);
+    return;
+  }
+  const SDL_FPoint center{pivot.x - dst.x, pivot.y - dst.y};
+  SDL_RenderCopyExF(renderer, texture, &src, &dst, degrees, &center, SDL_FLIP_NONE);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(const std::filesystem::path& fontFile, std::string* error) {
+  std::unique_ptr<SdlRenderer> self(new SdlRenderer());
+  self->fontFile_ = fontFile;
+  self->surface_ = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_RGBA32);
+  if (self->surface_) self->renderer_ = SDL_CreateSoftwareRenderer(self->surface_);
+  if (!self->renderer_) {
+    if (error) *error = std::string("cannot create the off-screen renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (!self->Init(error)) return nullptr;
+  return self;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, const std::filesystem::path& fontFile,
+                                                          std::string* error) {
+  std::unique_ptr<SdlRenderer> self(new SdlRenderer());
+  self->fontFile_ = fontFile;
+  self->window_ = window;
+  self->renderer_ = SDL_CreateRenderer(
+      window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (!self->renderer_) {
+    // No GPU (a virtual display, a bare VM): the software renderer draws the same frames.
+    self->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (!self->renderer_) {
+    if (error) *error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(self->renderer_, &info) == 0) self->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  self->canvas_ = SDL_CreateTexture(self->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    kCanvasWidth, kCanvasHeight);
+  if (!self->canvas_) {
+    if (error) *error = std::string("cannot create the canvas texture: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(self->canvas_, SDL_ScaleModeLinear);
+  if (!self->Init(error)) return nullptr;
+  return self;
+}
+
+bool SdlRenderer::Init(std::string*) {
+  text_ = std::make_unique<SdlTextCache>(renderer_, fontFile_);
+  return true;
+}
+
+SdlRenderer::~SdlRenderer() {
+  alive_.reset();  // first: pictures still holding uploads must not free them any more
+  text_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);  // frees every texture it made
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+const SdlRenderer::Stats& SdlRenderer::GetStats() const {
+  stats_.textRenders = text_ ? text_->RenderCount() : 0;
+  return stats_;
+}
+
+void SdlRenderer::Render(const DrawList& list) {
+  if (canvas_) SDL_SetRenderTarget(renderer_, canvas_);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, Channel(list.clearColor.r), Channel(list.clearColor.g),
+                         Channel(list.clearColor.b), Channel(list.clearColor.a));
+  SDL_RenderClear(renderer_);
+
+  std::optional<Rect> clip;
+  for (const DrawCommand& command : list.commands) {
+    if (command.clip != clip) {
+      clip = command.clip;
+      if (clip) {
+        const SDL_Rect r = ToPixelRect(*clip);
+        SDL_RenderSetClipRect(renderer_, &r);
+      } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+      }
+    }
+    if (command.kind == DrawCommand::Kind::Text) {
+      DrawText(command);
+    } else {
+      DrawQuad(command);
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  text_->EndFrame();
+  rendered_ = true;
+  if (window_) {
+    Present();
+  } else {
+    SDL_RenderFlush(renderer_);
+  }
+}
+
+SDL_Texture* SdlRenderer::Upload(Texture& texture) {
+  if (texture.Empty()) return nullptr;
+  auto* uploaded = static_cast<UploadedTexture*>(texture.backendCache.get());
+  const bool ours = uploaded && uploaded->owner.lock() == alive_;
+  if (ours && texture.backendCacheGeneration == texture.Generation()) return uploaded->texture;
+
+  ++stats_.textureUploads;
+  texture.backendCacheGeneration = texture.Generation();
+  const int pitch = texture.Width() * 4;
+  if (ours && uploaded->texture && uploaded->width == texture.Width() && uploaded->height == texture.Height()) {
+    SDL_UpdateTexture(uploaded->texture, nullptr, texture.Pixels().data(), pitch);
+    return uploaded->texture;
+  }
+  auto fresh = std::make_shared<UploadedTexture>();
+  fresh->owner = alive_;
+  fresh->width = texture.Width();
+  fresh->height = texture.Height();
+  fresh->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.Width(),
+                                     texture.Height());
+  if (fresh->texture) {
+    SDL_UpdateTexture(fresh->texture, nullptr, texture.Pixels().data(), pitch);
+    SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(fresh->texture, SDL_ScaleModeLinear);
+  } else {
+    Log::Error("cannot upload picture \"" + texture.Name() + "\" (" + std::to_string(texture.Width()) + "x" +
+               std::to_string(texture.Height()) + "): " + SDL_GetError());
+  }
+  SDL_Texture* result = fresh->texture;
+  texture.backendCache = std::move(fresh);
+  return result;
+}
+
+void SdlRenderer::DrawSolid(const DrawCommand& command) {
+  const SDL_Color color{Channel(command.color.r), Channel(command.color.g), Channel(command.color.b),
+                        Channel(command.color.a)};
+  if (color.a == 0) return;
+  const Rect& d = command.rect;
+  if (command.rotation == 0.0f) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    const SDL_FRect rect{d.x, d.y, d.w, d.h};
+    SDL_RenderFillRectF(renderer_, &rect);
+    return;
+  }
+  // Turned: two triangles through the corners rotated about the pivot (clockwise on a
+  // y-down canvas is a positive angle).
+  const float radians = command.rotation * std::numbers::pi_v<float> / 180.0f;
+  const float c = std::cos(radians), s = std::sin(radians);
+  auto turn = [&](float x, float y) {
+    const float rx = x - command.pivot.x, ry = y - command.pivot.y;
+    return SDL_FPoint{command.pivot.x + rx * c - ry * s, command.pivot.y + rx * s + ry * c};
+  };
+  const SDL_Vertex corners[4] = {{turn(d.x, d.y), color, {0, 0}},
+                                 {turn(d.x + d.w, d.y), color, {0, 0}},
+                                 {turn(d.x + d.w, d.y + d.h), color, {0, 0}},
+                                 {turn(d.x, d.y + d.h), color, {0, 0}}};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, nullptr, corners, 4, indices, 6);
+}
+
+void SdlRenderer::DrawQuad(const DrawCommand& command) {
+  // Solid rectangles are filled rather than drawn as a stretched 1x1 texture: SDL's
+  // software blitter loses a tiny source rect entirely when it is clipped.
+  if (!command.texture) {
+    DrawSolid(command);
+    return;
+  }
+  SDL_Texture* texture = Upload(*command.texture);
+  if (!texture) return;  // destroyed or never filled: shows nothing
+  const int tw = command.texture->Width();
+  const int th = command.texture->Height();
+  const Uint8 alpha = Channel(command.color.a);
+  if (alpha == 0) return;
+  SDL_SetTextureColorMod(texture, Channel(command.color.r), Channel(command.color.g), Channel(command.color.b));
+  SDL_SetTextureAlphaMod(texture, alpha);
+
+  // uv is measured from the texture's top-left corner, like canvas coordinates.
+  const SDL_Rect src{static_cast<int>(std::lround(command.uv.x * static_cast<float>(tw))),
+                     static_cast<int>(std::lround(command.uv.y * static_cast<float>(th))),
+                     static_cast<int>(std::lround(command.uv.w * static_cast<float>(tw))),
+                     static_cast<int>(std::lround(command.uv.h * static_cast<float>(th)))};
+  const Rect& d = command.rect;
+  const bool sliced = (command.slice[0] > 0 || command.slice[1] > 0 || command.slice[2] > 0 ||
+                                          command.slice[3] > 0);
+  if (!sliced) {
+    Copy(renderer_, texture, src, SDL_FRect{d.x, d.y, d.w, d.h}, command.rotation, command.pivot);
+    return;
+  }
+
+  // Nine-slice: corners keep their pixel size, edges stretch one way, the middle both.
+  // Borders that do not fit the source or the destination shrink in proportion.
+  auto fit = [](float a, float b, float room) {
+    const float sum = a + b;
+    return sum > room && sum > 0 ? room / sum : 1.0f;
+  };
+  float l = std::max(0.0f, command.slice[0]), t = std::max(0.0f, command.slice[1]);
+  float r = std::max(0.0f, command.slice[2]), b = std::max(0.0f, command.slice[3]);
+  const float ks = fit(l, r, static_cast<float>(src.w)), kv = fit(t, b, static_cast<float>(src.h));
+  l *= ks; r *= ks; t *= kv; b *= kv;
+  const float kdx = fit(l, r, d.w), kdy = fit(t, b, d.h);
+
+  const int sx[4] = {src.x, src.x + static_cast<int>(std::lround(l)), src.x + src.w - static_cast<int>(std::lround(r)),
+                     src.x + src.w};
+  const int sy[4] = {src.y, src.y + static_cast<int>(std::lround(t)), src.y + src.h - static_cast<int>(std::lround(b)),
+                     src.y + src.h};
+  const float dx[4] = {d.x, d.x + l * kdx, d.x + d.w - r * kdx, d.x + d.w};
+  const float dy[4] = {d.y, d.y + t * kdy, d.y + d.h - b * kdy, d.y + d.h};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const SDL_Rect piece{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+      const SDL_FRect to{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+      Copy(renderer_, texture, piece, to, command.rotation, command.pivot);
+    }
+  }
+}
+
+void SdlRenderer::DrawText(const DrawCommand& command) {
+  if (!command.text) return;
+  const SdlTextCache::Rendered rendered = text_->Get(command.text, command.rect.w);
+  if (!rendered.texture) return;
+  const Uint8 alpha = Channel(command.color.a);
+  if (alpha == 0) return;
+  SDL_SetTextureColorMod(rendered.texture, Channel(command.color.r), Channel(command.color.g),
+                         Channel(command.color.b));
+  SDL_SetTextureAlphaMod(rendered.texture, alpha);
+
+  const Rect& r = command.rect;
+  float x = r.x + (r.w - static_cast<float>(rendered.width)) * AlignX(command.text->align);
+  float y = r.y + (r.h - static_cast<float>(rendered.height)) * AlignY(command.text->align);
+  if (command.rotation == 0.0f) {
+    // Whole pixels keep the glyphs sharp.
+    x = std::round(x);
+    y = std::round(y);
+  }
+  const SDL_Rect src{0, 0, rendered.width, rendered.height};
+  Copy(renderer_, rendered.texture, src,
+       SDL_FRect{x, y, static_cast<float>(rendered.width), static_cast<float>(rendered.height)}, command.rotation,
+       command.pivot);
+}
+
+void SdlRenderer::Present() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  const Letterbox box = Letterbox::Fit(kCanvasSize, Vec2(static_cast<float>(outW), static_cast<float>(outH)));
+  const SDL_FRect dst{box.area.x, box.area.y, box.area.w, box.area.h};
+  SDL_RenderCopyF(renderer_, canvas_, nullptr, &dst);
+  SDL_RenderPresent(renderer_);
+  if (!vsync_) {
+    const std::uint64_t now = SDL_GetTicks64();
+    if (lastPresentMs_ != 0 && now - lastPresentMs_ < kFrameMs) SDL_Delay(static_cast<Uint32>(kFrameMs - (now - lastPresentMs_)));
+    lastPresentMs_ = SDL_GetTicks64();
+  }
+}
+
+bool SdlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+  if (!rendered_) return false;
+  width = kCanvasWidth;
+  height = kCanvasHeight;
+  rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  if (canvas_) SDL_SetRenderTarget(renderer_, canvas_);
+  const int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4);
+  if (canvas_) SDL_SetRenderTarget(renderer_, nullptr);
+  if (rc != 0) {
+    Log::Error(std::string("cannot read back the frame: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+// Text through SDL_ttf: visible ink inside the rect, span colours, alignment, wrapping,
+// and the per-block cache.
+#include <gtest/gtest.h>
+
+#include "canvas_probe.h"
+#include "engine/backend/sdl/font_locator.h"
+#include "engine/backend/sdl/sdl_renderer.h"
+#include "engine/core/log.h"
+
+namespace {
+
+using engine::Color;
+using engine::DrawCommand;
+using engine::DrawList;
+using engine::Rect;
+using engine::SdlRenderer;
+using engine::TextAlign;
+using engine::TextBlock;
+
+constexpr Rgba kBlack{0, 0, 0, 255};
+
+std::shared_ptr<const TextBlock> Block(std::vector<engine::TextSpan> spans, TextAlign align = TextAlign::MiddleCenter,
+                                       float size = 40.0f, bool wrap = true) {
+  auto block = std::make_shared<TextBlock>();
+  block->spans = std::move(spans);
+  block->align = align;
+  block->fontSize = size;
+  block->wrap = wrap;
+  return block;
+}
+
+DrawCommand Text(Rect rect, std::shared_ptr<const TextBlock> block, Color tint = Color::White()) {
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Text;
+  c.rect = rect;
+  c.color = tint;
+  c.text = std::move(block);
+  return c;
+}
+
+class TextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    renderer_ = SdlRenderer::CreateOffscreen(engine::FontLocator::kFallbackFont, &error);
+    ASSERT_NE(renderer_, nullptr) << error;
+    list_.clearColor = Color::Black();
+  }
+  CanvasProbe Draw() {
+    renderer_->Render(list_);
+    return CanvasProbe(*renderer_);
+  }
+
+  std::unique_ptr<SdlRenderer> renderer_;
+  DrawList list_;
+};
+
+TEST_F(TextTest, WritesInkInsideTheRectInEachSpansColour) {
+  const Rect rect{60, 100, 600, 200};
+  list_.commands.push_back(Text(rect, Block({{"RED ", Color(1, 0, 0)}, {"BLUE", Color(0, 0, 1)}})));
+  const CanvasProbe probe = Draw();
+  const auto ink = probe.Ink(kBlack);
+  ASSERT_GE(ink[0], 0) << "no text drawn";
+  EXPECT_GE(ink[0], 60);
+  EXPECT_LE(ink[2], 660);
+  EXPECT_GE(ink[1], 100);
+  EXPECT_LE(ink[3], 300);
+  // Centred both ways: the ink's middle is near the rect's.
+  EXPECT_NEAR((ink[0] + ink[2]) / 2.0, 360.0, 12.0);
+  EXPECT_NEAR((ink[1] + ink[3]) / 2.0, 200.0, 12.0);
+
+  int red = 0, blue = 0;
+  for (int y = ink[1]; y <= ink[3]; ++y) {
+    for (int x = ink[0]; x <= ink[2]; ++x) {
+      red += probe.Near(x, y, {255, 0, 0, 255}, 10) ? 1 : 0;
+      blue += probe.Near(x, y, {0, 0, 255, 255}, 10) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(red, 50);
+  EXPECT_GT(blue, 50);
+}
+
+TEST_F(TextTest, AlignmentPlacesTheLineInTheRect) {
+  struct Case {
+    TextAlign align;
+    bool nearLeft, nearRight, nearTop, nearBottom;
+  };
+  const Rect rect{100, 100, 500, 300};
+  for (const Case& c : {Case{TextAlign::UpperLeft, true, false, true, false},
+                        Case{TextAlign::LowerRight, false, true, false, true},
+                        Case{TextAlign::MiddleLeft, true, false, false, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.align));
+    list_.commands = {Text(rect, Block({{"ALIGN", Color::White()}}, c.align))};
+    const auto ink = Draw().Ink(kBlack);
+    ASSERT_GE(ink[0], 0);
+    EXPECT_EQ(ink[0] - 100 < 10, c.nearLeft) << ink[0];
+    EXPECT_EQ(600 - ink[2] < 10, c.nearRight) << ink[2];
+    EXPECT_EQ(ink[1] - 100 < 20, c.nearTop) << ink[1];
+    EXPECT_EQ(400 - ink[3] < 20, c.nearBottom) << ink[3];
+  }
+}
+
+TEST_F(TextTest, WrapsAtTheRectsWidthUnlessTold) {
+  const std::string sentence = "WHICH CAME FIRST IN THE LONG STORY OF THE WORLD";
+  const Rect narrow{100, 100, 240, 800};
+  list_.commands = {Text(narrow, Block({{sentence, Color::White()}}, TextAlign::UpperLeft, 32.0f, true))};
+  const auto wrapped = Draw().Ink(kBlack);
+  list_.commands = {Text(narrow, Block({{sentence, Color::White()}}, TextAlign::UpperLeft, 32.0f, false))};
+  const auto oneLine = Draw().Ink(kBlack);
+
+  ASSERT_GE(wrapped[0], 0);
+  ASSERT_GE(oneLine[0], 0);
+  EXPECT_LE(wrapped[2], 340);                                // stays inside the width
+  EXPECT_GT(wrapped[3] - wrapped[1], 3 * 32);                // several lines
+  EXPECT_LT(oneLine[3] - oneLine[1], 45);                    // one line...
+  EXPECT_GT(oneLine[2], 340);                                // ...running past the rect
+}
+
+TEST_F(TextTest, NewlineStartsALineAndTintMultipliesTheColour) {
+  list_.commands = {Text({100, 100, 500, 400}, Block({{"ONE\nTWO", Color(1, 1, 1)}}, TextAlign::UpperLeft),
+                         Color(0, 1, 0))};
+  const CanvasProbe probe = Draw();
+  const auto ink = probe.Ink(kBlack);
+  ASSERT_GE(ink[0], 0);
+  EXPECT_GT(ink[3] - ink[1], 60);  // two 40 px lines
+  bool green = false, other = false;
+  for (int y = ink[1]; y <= ink[3]; ++y) {
+    for (int x = ink[0]; x <= ink[2]; ++x) {
+      const Rgba c = probe.At(x, y);
+      green = green || (c.g > 200 && c.r < 10 && c.b < 10);
+      other = other || c.r > 10 || c.b > 10;
+    }
+  }
+  EXPECT_TRUE(green);
+  EXPECT_FALSE(other);
+}
+
+TEST_F(TextTest, SameBlockIsRasterisedOnceNewOrResizedAgain) {
+  auto block = Block({{"CACHED", Color::White()}});
+  list_.commands = {Text({0, 0, 400, 100}, block)};
+  Draw();
+  Draw();
+  EXPECT_EQ(renderer_->GetStats().textRenders, 1u);
+
+  list_.commands = {Text({0, 0, 300, 100}, block)};  // another wrap width
+  Draw();
+  list_.commands = {Text({0, 0, 300, 100}, Block({{"CACHED", Color::White()}}))};  // an equal but new block
+  Draw();
+  EXPECT_EQ(renderer_->GetStats().textRenders, 3u);
+}
+
+TEST(TextWithoutFont, DrawsNothingAndSaysSo) {
+  auto renderer = SdlRenderer::CreateOffscreen("/nonexistent/font.ttf", nullptr);
+  ASSERT_NE(renderer, nullptr);
+  DrawList list;
+  list.clearColor = Color::Black();
+  list.commands = {Text({0, 0, 400, 100}, Block({{"NO FONT", Color::White()}}))};
+  std::vector<std::string> messages;
+  auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view m) { messages.emplace_back(m); });
+  renderer->Render(list);
+  renderer->Render(list);
+  engine::Log::SetSink(previous);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("/nonexistent/font.ttf"), std::string::npos);
+  EXPECT_EQ(CanvasProbe(*renderer).Ink(kBlack)[0], -1);
+}
+
+}  // namespace
