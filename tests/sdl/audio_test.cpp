@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "engine/assets/asset_store.h"
-#include "engine/backend/sdl/silent_audio_device.h"
+#include "engine/backend/sdl/fallback_audio_device.h"
 #include "log_capture.h"
 
 namespace {
@@ -93,7 +93,7 @@ TEST_F(AudioTest, NoUsableAudioDeviceFallsBackToSilence) {
   UseDriver("no-such-driver");
   engine::AssetStore assets(root_);
   auto device = engine::SdlAudioDevice::Open(assets);
-  ASSERT_NE(dynamic_cast<engine::SilentAudioDevice*>(device.get()), nullptr);
+  ASSERT_NE(dynamic_cast<engine::FallbackAudioDevice*>(device.get()), nullptr);
   ASSERT_EQ(log_.messages.size(), 1u);
   EXPECT_NE(log_.messages[0].find("sound is off"), std::string::npos);
 

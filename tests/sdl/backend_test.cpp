@@ -8,7 +8,7 @@
 
 #include "canvas_probe.h"
 #include "engine/assets/asset_store.h"
-#include "engine/backend/sdl/silent_audio_device.h"
+#include "engine/backend/sdl/fallback_audio_device.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST(SdlBackend, OffscreenDrawsWithoutADisplayAndIsSilentWhenAsked) {
   auto backend = SdlBackend::Create(SdlBackend::Mode::Offscreen, SdlBackend::Sound::Off, assets, &error);
   ASSERT_NE(backend, nullptr) << error;
   ASSERT_NE(backend->GetRenderer(), nullptr);
-  EXPECT_NE(dynamic_cast<engine::SilentAudioDevice*>(&backend->Audio()), nullptr);
+  EXPECT_NE(dynamic_cast<engine::FallbackAudioDevice*>(&backend->Audio()), nullptr);
 
   std::vector<engine::InputEvent> events;
   backend->PollEvents(events);

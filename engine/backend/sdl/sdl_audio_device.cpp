@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "engine/backend/sdl/audio_clip_path.h"
-#include "engine/backend/sdl/silent_audio_device.h"
+#include "engine/backend/sdl/fallback_audio_device.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -24,12 +24,12 @@ int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 std::unique_ptr<AudioDevice> SdlAudioDevice::Open(const AssetStore& assets) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(std::string("sound is off: no audio system (") + SDL_GetError() + ")");
-    return std::make_unique<SilentAudioDevice>(assets);
+    return std::make_unique<FallbackAudioDevice>(assets);
   }
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
     Log::Warning(std::string("sound is off: cannot open an audio device (") + Mix_GetError() + ")");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return std::make_unique<SilentAudioDevice>(assets);
+    return std::make_unique<FallbackAudioDevice>(assets);
   }
   Mix_Init(MIX_INIT_OGG);
   Mix_AllocateChannels(0);  // channels are handed out one per source

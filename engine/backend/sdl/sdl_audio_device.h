@@ -17,7 +17,7 @@ class AssetStore;
 
 class SdlAudioDevice final : public AudioDevice {
  public:
-  // The sound card when one can be opened, else a SilentAudioDevice (logged once); never null.
+  // The sound card when one can be opened, else a FallbackAudioDevice (logged once); never null.
   static std::unique_ptr<AudioDevice> Open(const AssetStore& assets);
 
   ~SdlAudioDevice() override;

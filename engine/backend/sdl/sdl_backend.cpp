@@ -9,7 +9,7 @@
 #include "engine/backend/sdl/font_locator.h"
 #include "engine/backend/sdl/sdl_audio_device.h"
 #include "engine/backend/sdl/sdl_input.h"
-#include "engine/backend/sdl/silent_audio_device.h"
+#include "engine/backend/sdl/fallback_audio_device.h"
 
 namespace engine {
 namespace {
@@ -74,7 +74,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(Mode mode, Sound sound, const Ass
   if (sound == Sound::On) {
     self->audio_ = SdlAudioDevice::Open(assets);
   } else {
-    self->audio_ = std::make_unique<SilentAudioDevice>(assets);
+    self->audio_ = std::make_unique<FallbackAudioDevice>(assets);
   }
   return self;
 }

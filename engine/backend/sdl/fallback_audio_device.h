@@ -1,6 +1,6 @@
-// An audio device that plays nothing: for headless runs and machines without sound. It
-// still resolves clip names against the audio folder, so a missing clip is reported the
-// same way with or without a sound card.
+// What the SDL backend uses in place of a sound card (none found, or sound turned off):
+// plays nothing, but still resolves clip names against the audio folder, so a missing
+// clip is reported the same way with or without a sound card.
 #pragma once
 
 #include <map>
@@ -13,9 +13,9 @@ namespace engine {
 
 class AssetStore;
 
-class SilentAudioDevice final : public AudioDevice {
+class FallbackAudioDevice final : public AudioDevice {
  public:
-  explicit SilentAudioDevice(const AssetStore& assets) : assets_(assets) {}
+  explicit FallbackAudioDevice(const AssetStore& assets) : assets_(assets) {}
 
   int LoadClip(std::string_view name) override;
   int CreateSource(int clip) override;

@@ -1,5 +1,5 @@
-// The silent audio device (see silent_audio_device.h).
-#include "engine/backend/sdl/silent_audio_device.h"
+// The SDL backend's silent fallback device (see fallback_audio_device.h).
+#include "engine/backend/sdl/fallback_audio_device.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 
 namespace engine {
 
-int SilentAudioDevice::LoadClip(std::string_view name) {
+int FallbackAudioDevice::LoadClip(std::string_view name) {
   if (auto it = clips_.find(name); it != clips_.end()) return it->second;
   int id = kInvalid;
   if (FindAudioClip(assets_, name)) {
@@ -21,10 +21,10 @@ int SilentAudioDevice::LoadClip(std::string_view name) {
   return id;
 }
 
-int SilentAudioDevice::CreateSource(int) { return nextSource_++; }
+int FallbackAudioDevice::CreateSource(int) { return nextSource_++; }
 
-void SilentAudioDevice::DestroySource(int) {}
+void FallbackAudioDevice::DestroySource(int) {}
 
-void SilentAudioDevice::SetMasterVolume(float volume) { master_ = std::clamp(volume, 0.0f, 1.0f); }
+void FallbackAudioDevice::SetMasterVolume(float volume) { master_ = std::clamp(volume, 0.0f, 1.0f); }
 
 }  // namespace engine
