@@ -1,0 +1,40 @@
+// A backend with no window and no sound: events come from the caller (tests, scripted
+// runs), the renderer is null unless one is handed in (an off-screen one for
+// screenshots), the audio device records or stays silent.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/recording_audio_device.h"
+#include "engine/audio/silent_audio_device.h"
+#include "engine/backend/backend.h"
+
+namespace engine {
+
+class HeadlessBackend : public Backend {
+ public:
+  enum class Sound { Recording, Silent };
+
+  explicit HeadlessBackend(Sound sound = Sound::Recording);
+
+  // Delivered by the next PollEvents.
+  void Inject(const InputEvent& event) { pending_.push_back(event); }
+
+  void PollEvents(std::vector<InputEvent>& out) override;
+  Renderer* GetRenderer() override { return renderer_; }
+  AudioDevice& Audio() override { return *audio_; }
+
+  // Not owned; null draws nothing.
+  void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
+  // The recording device, or null when the backend is silent.
+  RecordingAudioDevice* Recording() { return recording_; }
+
+ private:
+  std::vector<InputEvent> pending_;
+  std::unique_ptr<AudioDevice> audio_;
+  RecordingAudioDevice* recording_ = nullptr;
+  Renderer* renderer_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// Turns the frame's input events into handler calls (see pointer_handlers.h) and keeps
+// the back key's "went down in this frame" flag.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/backend/backend.h"
+#include "engine/input/pointer_handlers.h"
+
+namespace engine {
+
+class GameObject;
+
+class InputRouter {
+ public:
+  using HitTest = std::function<GameObject*(Vec2)>;
+
+  // Clears the per-frame flags; the World calls it before routing a frame's events.
+  void BeginFrame() { backDown_ = false; }
+  void Route(const InputEvent& event, const HitTest& hitTest);
+
+  bool BackDown() const { return backDown_; }
+  void SetMultiTouch(bool enabled) { multiTouch_ = enabled; }
+  bool MultiTouch() const { return multiTouch_; }
+  bool AnyPressed() const { return !pressed_.empty(); }
+
+  // The object is about to be freed: drop every reference to it.
+  void Forget(const GameObject& object);
+
+ private:
+  struct Press {
+    int pointer = 0;
+    Vec2 pressPosition;
+    Vec2 lastPosition;
+    GameObject* target = nullptr;     // the raycast target hit by the press
+    GameObject* down = nullptr;       // receivers found from the target upwards
+    GameObject* drag = nullptr;
+    GameObject* up = nullptr;
+    GameObject* click = nullptr;
+    bool dragging = false;
+  };
+  Press* Find(int pointer);
+  void Down(const InputEvent& e, const HitTest& hitTest);
+  void Move(const InputEvent& e);
+  void Up(const InputEvent& e, const HitTest& hitTest);
+
+  std::vector<Press> pressed_;
+  bool multiTouch_ = true;
+  bool backDown_ = false;
+};
+
+}  // namespace engine

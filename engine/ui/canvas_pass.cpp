@@ -1,0 +1,123 @@
+#include "engine/ui/canvas_pass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/group_opacity.h"
+#include "engine/ui/layout_group.h"
+
+namespace engine {
+namespace {
+
+Vec2 Rotate(Vec2 v, float degrees) {
+  if (degrees == 0.0f) return v;
+  const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+  const float c = std::cos(r);
+  const float s = std::sin(r);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
+  if (!a) return b;
+  const float x0 = std::max(a->x, b.x);
+  const float y0 = std::max(a->y, b.y);
+  const float x1 = std::min(a->x + a->w, b.x + b.w);
+  const float y1 = std::min(a->y + a->h, b.y + b.h);
+  return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+ComputedRect CanvasPass::CanvasRect() {
+  ComputedRect r;
+  r.min = {0.0f, 0.0f};
+  r.size = kCanvasSize;
+  r.localSize = kCanvasSize;
+  r.pivot = {0.0f, 0.0f};
+  r.pivotNorm = {0.0f, 0.0f};
+  return r;
+}
+
+ComputedRect CanvasPass::ChildRect(const ComputedRect& parent, const RectTransform& rt) {
+  // Everything up to `offset` happens in the parent's own unscaled units.
+  const Vec2 aMin = rt.anchorMin * parent.localSize;
+  const Vec2 aMax = rt.anchorMax * parent.localSize;
+  const Vec2 span = aMax - aMin;
+  const Vec2 size = span + rt.sizeDelta;
+  const Vec2 pivotLocal = aMin + span * rt.pivot + rt.anchoredPosition + rt.animatedOffset;
+  const Vec2 offset = pivotLocal - parent.pivotNorm * parent.localSize;
+
+  ComputedRect r;
+  r.pivot = parent.pivot + Rotate(offset * parent.scale, parent.rotation);
+  r.scale = parent.scale * rt.localScale;
+  r.rotation = parent.rotation + rt.rotation;
+  r.localSize = size;
+  r.size = {std::fabs(size.x * r.scale.x), std::fabs(size.y * r.scale.y)};
+  r.pivotNorm = rt.pivot;
+  r.min = r.pivot - rt.pivot * r.size;
+  return r;
+}
+
+Rect CanvasPass::ToScreen(const ComputedRect& r) {
+  return {r.min.x, kCanvasSize.y - (r.min.y + r.size.y), r.size.x, r.size.y};
+}
+
+void CanvasPass::Layout(GameObject& root) {
+  root.MutableComputed() = CanvasRect();
+  LayoutChildren(root);
+}
+
+void CanvasPass::LayoutChildren(GameObject& object) {
+  if (LayoutGroup* layout = object.Ui().layout) layout->Arrange(object);
+  const ComputedRect& parent = object.Computed();
+  for (const auto& child : object.Children()) {
+    if (!child->IsActiveInHierarchy()) continue;
+    child->MutableComputed() = ChildRect(parent, child->Rect());
+    LayoutChildren(*child);
+  }
+}
+
+void CanvasPass::Build(GameObject& root, DrawList& out) {
+  out.Clear();
+  hits_.clear();
+  BuildObject(root, 1.0f, std::nullopt, true, out);
+}
+
+void CanvasPass::BuildObject(GameObject& object, float opacity, const std::optional<Rect>& clip, bool raycasts,
+                             DrawList& out) {
+  if (!object.IsActiveInHierarchy()) return;
+  opacity *= object.Rect().opacity;
+  if (const GroupOpacity* group = object.Ui().group) {
+    opacity *= group->alpha;
+    raycasts = raycasts && group->blocksRaycasts;
+  }
+  const ComputedRect& rect = object.Computed();
+  if (Graphic* graphic = object.Ui().graphic) {
+    if (opacity > 0.0f) graphic->Emit(out, rect, opacity, clip);
+    if (raycasts && graphic->raycastTarget) hits_.push_back({&object, rect, clip});
+  }
+  if (object.ChildCount() == 0) return;
+  if (object.Ui().scroll != nullptr) {
+    const std::optional<Rect> inner = Intersect(clip, ToScreen(rect));
+    for (const auto& child : object.Children()) BuildObject(*child, opacity, inner, raycasts, out);
+  } else {
+    for (const auto& child : object.Children()) BuildObject(*child, opacity, clip, raycasts, out);
+  }
+}
+
+GameObject* CanvasPass::HitTest(Vec2 p) const {
+  const Vec2 up{p.x, kCanvasSize.y - p.y};
+  for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
+    if (it->clip && !it->clip->Contains(p)) continue;
+    const ComputedRect& r = it->rect;
+    const Vec2 local = r.pivot + Rotate(up - r.pivot, -r.rotation);
+    if (local.x >= r.min.x && local.y >= r.min.y && local.x < r.min.x + r.size.x && local.y < r.min.y + r.size.y)
+      return it->object;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

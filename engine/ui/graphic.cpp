@@ -1,0 +1,24 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas_pass.h"
+
+namespace engine {
+
+Graphic::~Graphic() {
+  if (HasObject() && Object().Ui().graphic == this) Object().Ui().graphic = nullptr;
+}
+
+void Graphic::OnAttach() { Object().Ui().graphic = this; }
+
+DrawCommand Graphic::MakeCommand(const ComputedRect& rect, Color tint, float opacity, const std::optional<Rect>& clip) {
+  DrawCommand cmd;
+  cmd.rect = CanvasPass::ToScreen(rect);
+  cmd.rotation = -rect.rotation;  // counter-clockwise with y up is clockwise with y down
+  cmd.pivot = {rect.pivot.x, kCanvasSize.y - rect.pivot.y};
+  cmd.color = tint.WithAlpha(tint.a * opacity);
+  cmd.clip = clip;
+  return cmd;
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+// The base of everything that draws itself into the draw list (images, texts, particle
+// effects). One graphic per object; it registers with its object when attached.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+class Graphic : public Component {
+ public:
+  ~Graphic() override;
+
+  Color color = Color::White();
+  // Takes pointer presses (see canvas_pass.h for the hit rules).
+  bool raycastTarget = true;
+
+  // Appends this graphic's commands. `opacity` is the product of every opacity above
+  // and on this object; `clip` the scroll views' clip rect, if any.
+  virtual void Emit(DrawList& out, const ComputedRect& rect, float opacity, const std::optional<Rect>& clip) = 0;
+
+ protected:
+  void OnAttach() override;
+  // A command prefilled with the rect, rotation, pivot, tint and clip.
+  static DrawCommand MakeCommand(const ComputedRect& rect, Color tint, float opacity, const std::optional<Rect>& clip);
+};
+
+}  // namespace engine
