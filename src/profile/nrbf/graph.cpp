@@ -1,0 +1,31 @@
+// Lookups on the decoded object graph.
+#include "src/profile/nrbf/graph.h"
+
+namespace velmora::nrbf {
+
+std::string_view ShortTypeName(std::string_view name) {
+  name = name.substr(0, name.find('['));
+  if (auto dot = name.find_last_of(".+"); dot != std::string_view::npos) name.remove_prefix(dot + 1);
+  return name;
+}
+
+std::string_view ClassInfo::ShortName() const { return ShortTypeName(name); }
+
+std::optional<std::size_t> ClassInfo::FindMember(std::string_view member) const {
+  for (std::size_t i = 0; i < memberNames.size(); ++i) {
+    std::string_view n = memberNames[i];
+    if (n == member) return i;
+    // Fields of a base class are written as "Base+field".
+    if (n.size() > member.size() && n.ends_with(member) && n[n.size() - member.size() - 1] == '+') return i;
+  }
+  return std::nullopt;
+}
+
+const Value* Graph::Member(const Object& o, std::string_view name) const {
+  if (o.kind != Object::Kind::Class) return nullptr;
+  auto index = ClassOf(o).FindMember(name);
+  if (!index || *index >= o.values.size()) return nullptr;
+  return &o.values[*index];
+}
+
+}  // namespace velmora::nrbf

@@ -1,0 +1,84 @@
+// The object graph a stream decodes to: every object record in one table, references
+// already resolved to table indexes, class metadata keyed by the record that carried it.
+// Consumers walk it by member name and check kinds themselves; every value remembers the
+// byte offset it came from, so a consumer can say where a wrong-kind value sits.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "src/profile/nrbf/types.h"
+
+namespace velmora::nrbf {
+
+// One member value or array element. 16 bytes: arrays of many nulls stay cheap.
+struct Value {
+  enum class Kind : std::uint8_t { Null, Primitive, Object };
+  Kind kind = Kind::Null;
+  PrimitiveType primitive = PrimitiveType::None;  // Primitive
+  std::uint32_t offset = 0;                       // where the value (or its record) starts
+  // Primitive: the raw little-endian bits (Char: the code point; Decimal: an index into
+  // Graph::decimals). Object: the index into Graph::objects.
+  std::uint64_t bits = 0;
+
+  bool IsNull() const { return kind == Kind::Null; }
+  bool IsObject() const { return kind == Kind::Object; }
+  bool IsPrimitive(PrimitiveType p) const { return kind == Kind::Primitive && primitive == p; }
+  std::int32_t AsInt32() const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)); }
+  bool AsBool() const { return bits != 0; }
+  std::size_t ObjectIndex() const { return static_cast<std::size_t>(bits); }
+};
+
+struct ClassInfo {
+  std::string name;
+  std::vector<std::string> memberNames;
+  std::vector<MemberType> memberTypes;  // all Object for records that carry no types
+  std::int32_t libraryId = 0;           // 0 for system classes
+  bool system = false;
+
+  // The index of the member called `member`, also matching "Declaring+member" names.
+  std::optional<std::size_t> FindMember(std::string_view member) const;
+  // The type name without namespace, generic arguments or enclosing types:
+  // "System.Collections.Generic.List`1[[System.String, ...]]" -> "List`1".
+  std::string_view ShortName() const;
+};
+
+struct Object {
+  enum class Kind : std::uint8_t { Class, String, Array };
+  Kind kind = Kind::Class;
+  std::int32_t id = 0;
+  std::uint32_t offset = 0;  // where the object's record starts
+  // Class: index into Graph::classes; the values are the members in declared order.
+  std::size_t classIndex = 0;
+  // String
+  std::string text;
+  // Array: element type and shape (lengths multiply to values.size()).
+  BinaryArrayType arrayType = BinaryArrayType::Single;
+  MemberType elementType;
+  std::vector<std::int32_t> lengths;
+  std::vector<Value> values;
+};
+
+struct Graph {
+  std::int32_t rootId = 0;
+  std::size_t root = 0;  // index into objects
+  std::vector<Object> objects;
+  std::vector<ClassInfo> classes;
+  std::unordered_map<std::int32_t, std::string> libraries;
+  std::vector<std::string> decimals;
+
+  const Object& At(const Value& v) const { return objects[v.ObjectIndex()]; }
+  const ClassInfo& ClassOf(const Object& o) const { return classes[o.classIndex]; }
+  // The member called `name` of a class object, or nullptr when it has none.
+  const Value* Member(const Object& o, std::string_view name) const;
+};
+
+// The last part of a .NET type name (see ClassInfo::ShortName).
+std::string_view ShortTypeName(std::string_view fullName);
+
+}  // namespace velmora::nrbf

@@ -1,0 +1,585 @@
+// MS-NRBF stream reader. One pass over the records builds the object table; references
+// are collected and resolved at the end, because BinaryFormatter writes an object's
+// members before the objects they point to (forward references are the normal case).
+#include "src/profile/nrbf/reader.h"
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace velmora::nrbf {
+namespace {
+
+std::string Hex(std::uint8_t b) {
+  static const char* digits = "0123456789abcdef";
+  return std::string("0x") + digits[b >> 4] + digits[b & 15];
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+// Returns the length of the sequence at p (1-4), or 0 when it is not valid.
+int Utf8Sequence(const std::uint8_t* p, std::size_t left, std::uint32_t* codePoint) {
+  std::uint8_t b0 = p[0];
+  if (b0 < 0x80) {
+    *codePoint = b0;
+    return 1;
+  }
+  int length;
+  std::uint32_t cp;
+  std::uint32_t minimum;
+  if ((b0 & 0xE0) == 0xC0) {
+    length = 2, cp = b0 & 0x1F, minimum = 0x80;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    length = 3, cp = b0 & 0x0F, minimum = 0x800;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    length = 4, cp = b0 & 0x07, minimum = 0x10000;
+  } else {
+    return 0;
+  }
+  if (left < static_cast<std::size_t>(length)) return 0;
+  for (int i = 1; i < length; ++i) {
+    if ((p[i] & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (p[i] & 0x3F);
+  }
+  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  *codePoint = cp;
+  return length;
+}
+
+// Offset of the first byte that is not part of valid UTF-8, or npos.
+std::size_t FindInvalidUtf8(const std::uint8_t* p, std::size_t n) {
+  std::size_t i = 0;
+  while (i < n) {
+    if (p[i] < 0x80) {
+      ++i;
+      continue;
+    }
+    std::uint32_t cp;
+    int len = Utf8Sequence(p + i, n - i, &cp);
+    if (len == 0) return i;
+    i += static_cast<std::size_t>(len);
+  }
+  return std::string::npos;
+}
+
+class Reader {
+ public:
+  Reader(std::span<const std::uint8_t> bytes, const ReadOptions& options)
+      : data_(bytes), options_(options) {
+    std::size_t budget = bytes.size() * options.elementsPerByte + options.extraElements;
+    elementBudget_ = budget;
+  }
+
+  Expected<Graph> Run() {
+    if (!ReadAll()) return std::move(*error_);
+    return std::move(graph_);
+  }
+
+ private:
+  struct PendingRef {
+    std::size_t object;
+    std::size_t value;
+    std::int32_t id;
+  };
+
+  bool Fail(std::size_t offset, std::string message) {
+    if (!error_) error_ = Error{offset, std::move(message)};
+    return false;
+  }
+
+  std::size_t Left() const { return data_.size() - pos_; }
+
+  bool Need(std::size_t n, const char* what) {
+    if (Left() >= n) return true;
+    return Fail(pos_, std::string("stream ends inside ") + what);
+  }
+
+  bool ReadU8(std::uint8_t& out, const char* what) {
+    if (!Need(1, what)) return false;
+    out = data_[pos_++];
+    return true;
+  }
+
+  bool ReadI32(std::int32_t& out, const char* what) {
+    if (!Need(4, what)) return false;
+    std::uint32_t v = static_cast<std::uint32_t>(data_[pos_]) | static_cast<std::uint32_t>(data_[pos_ + 1]) << 8 |
+                      static_cast<std::uint32_t>(data_[pos_ + 2]) << 16 |
+                      static_cast<std::uint32_t>(data_[pos_ + 3]) << 24;
+    pos_ += 4;
+    out = static_cast<std::int32_t>(v);
+    return true;
+  }
+
+  // A count that must be >= 0; each counted item needs at least `minBytesEach` bytes,
+  // so a count the rest of the stream cannot hold is refused before anything is sized.
+  bool ReadCount(std::int32_t& out, const char* what, std::size_t minBytesEach) {
+    std::size_t at = pos_;
+    if (!ReadI32(out, what)) return false;
+    if (out < 0) return Fail(at, std::string("negative ") + what + " " + std::to_string(out));
+    if (minBytesEach > 0 && static_cast<std::size_t>(out) > Left() / minBytesEach)
+      return Fail(at, std::string(what) + " " + std::to_string(out) + " runs past the end of the stream");
+    return true;
+  }
+
+  // Length-prefixed UTF-8 string: a 7-bit varint of at most 5 bytes, then the bytes.
+  bool ReadString(std::string& out, const char* what) {
+    std::size_t at = pos_;
+    std::uint32_t length = 0;
+    for (int i = 0;; ++i) {
+      if (i == 5) return Fail(at, std::string("length prefix of ") + what + " is longer than 5 bytes");
+      std::uint8_t b;
+      if (!ReadU8(b, what)) return false;
+      if (i == 4 && (b & 0xF8) != 0) return Fail(at, std::string("length prefix of ") + what + " exceeds 2^31-1");
+      length |= static_cast<std::uint32_t>(b & 0x7F) << (7 * i);
+      if ((b & 0x80) == 0) break;
+    }
+    if (length > Left())
+      return Fail(at, std::string(what) + " of " + std::to_string(length) + " bytes runs past the end of the stream");
+    const std::uint8_t* p = data_.data() + pos_;
+    if (std::size_t bad = FindInvalidUtf8(p, length); bad != std::string::npos)
+      return Fail(pos_ + bad, std::string("invalid UTF-8 in ") + what);
+    out.assign(reinterpret_cast<const char*>(p), length);
+    pos_ += length;
+    return true;
+  }
+
+  bool ReadPrimitiveType(PrimitiveType& out) {
+    std::size_t at = pos_;
+    std::uint8_t b;
+    if (!ReadU8(b, "primitive type")) return false;
+    out = static_cast<PrimitiveType>(b);
+    if (!IsValidPrimitive(out)) return Fail(at, "unknown primitive type " + std::to_string(b));
+    return true;
+  }
+
+  bool ReadPrimitive(PrimitiveType type, Value& out) {
+    out = Value{};
+    out.kind = Value::Kind::Primitive;
+    out.primitive = type;
+    out.offset = static_cast<std::uint32_t>(pos_);
+    if (type == PrimitiveType::Decimal) {
+      std::string text;
+      if (!ReadString(text, "decimal")) return false;
+      out.bits = graph_.decimals.size();
+      graph_.decimals.push_back(std::move(text));
+      return true;
+    }
+    if (type == PrimitiveType::Char) {
+      if (!Need(1, "char")) return false;
+      std::uint32_t cp;
+      int len = Utf8Sequence(data_.data() + pos_, Left(), &cp);
+      if (len == 0) return Fail(pos_, "invalid UTF-8 in char");
+      pos_ += static_cast<std::size_t>(len);
+      out.bits = cp;
+      return true;
+    }
+    int size = PrimitiveSize(type);
+    if (!Need(static_cast<std::size_t>(size), "primitive value")) return false;
+    std::uint64_t v = 0;
+    for (int i = 0; i < size; ++i) v |= static_cast<std::uint64_t>(data_[pos_ + static_cast<std::size_t>(i)]) << (8 * i);
+    if (type == PrimitiveType::Boolean && v > 1) return Fail(pos_, "boolean byte " + Hex(static_cast<std::uint8_t>(v)) + " is neither 0 nor 1");
+    pos_ += static_cast<std::size_t>(size);
+    out.bits = v;
+    return true;
+  }
+
+  bool ReadLibrary() {
+    std::size_t at = pos_;
+    std::int32_t id;
+    if (!ReadI32(id, "library id")) return false;
+    std::string name;
+    if (!ReadString(name, "library name")) return false;
+    if (!graph_.libraries.emplace(id, std::move(name)).second)
+      return Fail(at, "duplicate library id " + std::to_string(id));
+    return true;
+  }
+
+  bool CheckLibrary(std::int32_t id, std::size_t at) {
+    if (graph_.libraries.count(id) == 0) return Fail(at, "unknown library id " + std::to_string(id));
+    return true;
+  }
+
+  // Registers an object under its id; positive ids must be unique. Structs carry
+  // negative ids that BinaryFormatter may repeat, the latest one wins.
+  bool Register(std::int32_t id, std::size_t idOffset, std::size_t index) {
+    if (id == 0) return Fail(idOffset, "object id 0");
+    auto [it, fresh] = ids_.emplace(id, index);
+    if (!fresh) {
+      if (id > 0) return Fail(idOffset, "duplicate object id " + std::to_string(id));
+      it->second = index;
+    }
+    return true;
+  }
+
+  std::size_t NewObject(Object::Kind kind, std::int32_t id, std::size_t recordOffset) {
+    Object o;
+    o.kind = kind;
+    o.id = id;
+    o.offset = static_cast<std::uint32_t>(recordOffset);
+    graph_.objects.push_back(std::move(o));
+    return graph_.objects.size() - 1;
+  }
+
+  bool ReadClassInfo(ClassInfo& info, std::int32_t& id, std::size_t& idOffset) {
+    idOffset = pos_;
+    if (!ReadI32(id, "object id")) return false;
+    if (!ReadString(info.name, "class name")) return false;
+    std::int32_t count;
+    if (!ReadCount(count, "member count", 1)) return false;
+    info.memberNames.resize(static_cast<std::size_t>(count));
+    for (auto& name : info.memberNames)
+      if (!ReadString(name, "member name")) return false;
+    return true;
+  }
+
+  bool ReadMemberTypes(ClassInfo& info) {
+    std::size_t n = info.memberNames.size();
+    if (!Need(n, "member types")) return false;
+    info.memberTypes.resize(n);
+    for (auto& t : info.memberTypes) {
+      std::size_t at = pos_;
+      std::uint8_t b = data_[pos_++];
+      if (b > 7) return Fail(at, "unknown member type kind " + std::to_string(b));
+      t.binaryType = static_cast<BinaryType>(b);
+    }
+    for (auto& t : info.memberTypes)
+      if (!ReadAdditionalInfo(t)) return false;
+    return true;
+  }
+
+  bool ReadAdditionalInfo(MemberType& t) {
+    switch (t.binaryType) {
+      case BinaryType::Primitive:
+      case BinaryType::PrimitiveArray: return ReadPrimitiveType(t.primitive);
+      case BinaryType::SystemClass: return ReadString(t.className, "class type name");
+      case BinaryType::Class:
+        if (!ReadString(t.className, "class type name")) return false;
+        return ReadI32(t.libraryId, "library id");
+      default: return true;
+    }
+  }
+
+  // The class records (ids 1-5): metadata, then one value per member.
+  bool ReadClass(RecordType type, std::size_t at, int depth, std::size_t& index) {
+    std::int32_t id;
+    std::size_t idOffset;
+    std::size_t classIndex;
+    if (type == RecordType::ClassWithId) {
+      idOffset = pos_;
+      if (!ReadI32(id, "object id")) return false;
+      std::size_t metaAt = pos_;
+      std::int32_t metadataId;
+      if (!ReadI32(metadataId, "metadata id")) return false;
+      auto it = classById_.find(metadataId);
+      if (it == classById_.end())
+        return Fail(metaAt, "metadata id " + std::to_string(metadataId) + " names no earlier class record");
+      classIndex = it->second;
+    } else {
+      ClassInfo info;
+      if (!ReadClassInfo(info, id, idOffset)) return false;
+      info.system = type == RecordType::SystemClassWithMembers || type == RecordType::SystemClassWithMembersAndTypes;
+      if (type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes) {
+        if (!ReadMemberTypes(info)) return false;
+      } else {
+        info.memberTypes.assign(info.memberNames.size(), MemberType::Object());
+      }
+      if (!info.system) {
+        std::size_t libAt = pos_;
+        if (!ReadI32(info.libraryId, "library id")) return false;
+        if (!CheckLibrary(info.libraryId, libAt)) return false;
+      }
+      graph_.classes.push_back(std::move(info));
+      classIndex = graph_.classes.size() - 1;
+      classById_[id] = classIndex;
+    }
+    index = NewObject(Object::Kind::Class, id, at);
+    graph_.objects[index].classIndex = classIndex;
+    if (!Register(id, idOffset, index)) return false;
+
+    // Copy the types: reading nested records may grow graph_.classes.
+    std::vector<MemberType> types = graph_.classes[classIndex].memberTypes;
+    std::vector<Value> values(types.size());
+    for (std::size_t i = 0; i < types.size(); ++i) {
+      std::int32_t run = 0;
+      if (!ReadValue(types[i], depth, values[i], index, i, nullptr, &run)) return false;
+    }
+    graph_.objects[index].values = std::move(values);
+    return true;
+  }
+
+  bool ReadArray(RecordType type, std::size_t at, int depth, std::size_t& index) {
+    std::size_t idOffset = pos_;
+    std::int32_t id;
+    if (!ReadI32(id, "object id")) return false;
+    index = NewObject(Object::Kind::Array, id, at);
+    if (!Register(id, idOffset, index)) return false;
+
+    BinaryArrayType arrayType = BinaryArrayType::Single;
+    MemberType element;
+    std::vector<std::int32_t> lengths;
+    std::size_t count = 0;
+    if (type == RecordType::BinaryArray) {
+      std::size_t typeAt = pos_;
+      std::uint8_t b;
+      if (!ReadU8(b, "array type")) return false;
+      if (b > 5) return Fail(typeAt, "unknown array type " + std::to_string(b));
+      arrayType = static_cast<BinaryArrayType>(b);
+      std::size_t rankAt = pos_;
+      std::int32_t rank;
+      if (!ReadI32(rank, "array rank")) return false;
+      bool rectangular = arrayType == BinaryArrayType::Rectangular || arrayType == BinaryArrayType::RectangularOffset;
+      if (rank < 1 || rank > 32 || (!rectangular && rank != 1))
+        return Fail(rankAt, "bad array rank " + std::to_string(rank));
+      count = 1;
+      for (std::int32_t r = 0; r < rank; ++r) {
+        std::size_t lenAt = pos_;
+        std::int32_t len;
+        if (!ReadI32(len, "array length")) return false;
+        if (len < 0) return Fail(lenAt, "negative array length " + std::to_string(len));
+        count *= static_cast<std::size_t>(len);
+        if (count > 0x7FFFFFFF) return Fail(lenAt, "array has more than 2^31-1 elements");
+        lengths.push_back(len);
+      }
+      if (arrayType >= BinaryArrayType::SingleOffset) {
+        if (!Need(4 * static_cast<std::size_t>(rank), "lower bounds")) return false;
+        pos_ += 4 * static_cast<std::size_t>(rank);
+      }
+      std::size_t kindAt = pos_;
+      if (!ReadU8(b, "element type")) return false;
+      if (b > 7) return Fail(kindAt, "unknown member type kind " + std::to_string(b));
+      element.binaryType = static_cast<BinaryType>(b);
+      if (!ReadAdditionalInfo(element)) return false;
+      if (element.binaryType == BinaryType::Class && !CheckLibrary(element.libraryId, pos_ - 4)) return false;
+    } else {
+      std::int32_t len;
+      if (!ReadCount(len, "array length", 0)) return false;
+      lengths.push_back(len);
+      count = static_cast<std::size_t>(len);
+      if (type == RecordType::ArraySinglePrimitive) {
+        PrimitiveType p;
+        if (!ReadPrimitiveType(p)) return false;
+        element = MemberType::Primitive(p);
+      } else {
+        element = type == RecordType::ArraySingleString ? MemberType::String() : MemberType::Object();
+      }
+    }
+
+    std::vector<Value> values;
+    if (element.binaryType == BinaryType::Primitive) {
+      // Fixed-size elements: the bytes must all be there before anything is sized.
+      std::size_t size = static_cast<std::size_t>(PrimitiveSize(element.primitive));
+      std::size_t need = size == 0 ? count : count * size;
+      if (need > Left()) return Fail(pos_, "array of " + std::to_string(count) + " elements runs past the end of the stream");
+      if (!Spend(count, at)) return false;
+      values.resize(count);
+      for (auto& v : values)
+        if (!ReadPrimitive(element.primitive, v)) return false;
+    } else {
+      while (values.size() < count) {
+        std::size_t i = values.size();
+        if (!Spend(1, pos_)) return false;
+        values.emplace_back();
+        std::int32_t run = 0;
+        std::size_t runAt = pos_;
+        if (!ReadValue(element, depth, values[i], index, i, &values, &run)) return false;
+        if (run > 0) {
+          std::size_t left = count - i;
+          if (static_cast<std::size_t>(run) > left)
+            return Fail(runAt, "null run of " + std::to_string(run) + " is longer than the " + std::to_string(left) +
+                                   " elements left in the array");
+          if (!Spend(static_cast<std::size_t>(run) - 1, runAt)) return false;
+          values.resize(i + static_cast<std::size_t>(run));  // the new ones are null
+        }
+      }
+    }
+    Object& o = graph_.objects[index];
+    o.arrayType = arrayType;
+    o.elementType = std::move(element);
+    o.lengths = std::move(lengths);
+    o.values = std::move(values);
+    return true;
+  }
+
+  bool Spend(std::size_t elements, std::size_t at) {
+    if (elements > elementBudget_) return Fail(at, "more array elements than a stream of this size can hold");
+    elementBudget_ -= elements;
+    return true;
+  }
+
+  bool ReadObjectRecord(RecordType type, std::size_t at, int depth, std::size_t& index) {
+    if (depth > options_.maxDepth)
+      return Fail(at, "records nested deeper than " + std::to_string(options_.maxDepth) + " levels");
+    switch (type) {
+      case RecordType::BinaryObjectString: {
+        std::size_t idOffset = pos_;
+        std::int32_t id;
+        if (!ReadI32(id, "object id")) return false;
+        std::string text;
+        if (!ReadString(text, "string")) return false;
+        index = NewObject(Object::Kind::String, id, at);
+        graph_.objects[index].text = std::move(text);
+        return Register(id, idOffset, index);
+      }
+      case RecordType::ClassWithId:
+      case RecordType::SystemClassWithMembers:
+      case RecordType::ClassWithMembers:
+      case RecordType::SystemClassWithMembersAndTypes:
+      case RecordType::ClassWithMembersAndTypes: return ReadClass(type, at, depth, index);
+      case RecordType::BinaryArray:
+      case RecordType::ArraySinglePrimitive:
+      case RecordType::ArraySingleObject:
+      case RecordType::ArraySingleString: return ReadArray(type, at, depth, index);
+      default: return Fail(at, "record type " + std::to_string(static_cast<int>(type)) + " where an object was expected");
+    }
+  }
+
+  // One member value or array element. `owner`/`slot` locate it for reference
+  // resolution; `run` receives a null run's length (only allowed inside arrays).
+  bool ReadValue(const MemberType& type, int depth, Value& out, std::size_t owner, std::size_t slot,
+                 std::vector<Value>* array, std::int32_t* run) {
+    if (type.binaryType == BinaryType::Primitive) return ReadPrimitive(type.primitive, out);
+    for (;;) {
+      std::size_t at = pos_;
+      std::uint8_t b;
+      if (!ReadU8(b, "member value")) return false;
+      out = Value{};
+      out.offset = static_cast<std::uint32_t>(at);
+      auto rt = static_cast<RecordType>(b);
+      switch (rt) {
+        case RecordType::BinaryLibrary:
+          if (!ReadLibrary()) return false;
+          continue;  // a library record precedes the value that needs it
+        case RecordType::ObjectNull: return true;
+        case RecordType::ObjectNullMultiple256:
+        case RecordType::ObjectNullMultiple: {
+          if (array == nullptr) return Fail(at, "null run outside an array");
+          std::int32_t count;
+          if (rt == RecordType::ObjectNullMultiple256) {
+            std::uint8_t c;
+            if (!ReadU8(c, "null run")) return false;
+            count = c;
+          } else if (!ReadI32(count, "null run")) {
+            return false;
+          }
+          if (count < 1) return Fail(at, "null run of " + std::to_string(count));
+          *run = count;
+          return true;
+        }
+        case RecordType::MemberReference: {
+          std::int32_t id;
+          if (!ReadI32(id, "reference")) return false;
+          pending_.push_back({owner, slot, id});
+          pendingOffsets_.push_back(at);
+          out.kind = Value::Kind::Object;  // resolved at the end
+          return true;
+        }
+        case RecordType::MemberPrimitiveTyped: {
+          PrimitiveType p;
+          if (!ReadPrimitiveType(p)) return false;
+          if (!ReadPrimitive(p, out)) return false;
+          out.offset = static_cast<std::uint32_t>(at);
+          return true;
+        }
+        default: {
+          std::size_t index;
+          if (!ReadObjectRecord(rt, at, depth + 1, index)) return false;
+          out.kind = Value::Kind::Object;
+          out.bits = index;
+          return true;
+        }
+      }
+    }
+  }
+
+  bool ReadAll() {
+    if (data_.empty()) return Fail(0, "empty stream");
+    if (data_[0] != 0) return Fail(0, "not a serialization stream: first record is " + std::to_string(data_[0]) + ", not a header");
+    pos_ = 1;
+    std::int32_t headerId, major, minor;
+    if (!ReadI32(graph_.rootId, "header") || !ReadI32(headerId, "header") || !ReadI32(major, "header") ||
+        !ReadI32(minor, "header"))
+      return false;
+    if (major != 1 || minor != 0)
+      return Fail(9, "unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
+
+    for (;;) {
+      std::size_t at = pos_;
+      if (at == data_.size()) return Fail(at, "stream ends without MessageEnd");
+      auto rt = static_cast<RecordType>(data_[pos_++]);
+      if (rt == RecordType::MessageEnd) break;
+      if (rt == RecordType::BinaryLibrary) {
+        if (!ReadLibrary()) return false;
+        continue;
+      }
+      std::size_t index;
+      if (!ReadObjectRecord(rt, at, 0, index)) return false;
+    }
+    if (pos_ != data_.size()) return Fail(pos_, std::to_string(data_.size() - pos_) + " bytes after MessageEnd");
+
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+      const PendingRef& ref = pending_[i];
+      auto it = ids_.find(ref.id);
+      if (it == ids_.end())
+        return Fail(pendingOffsets_[i], "reference to unknown object id " + std::to_string(ref.id));
+      graph_.objects[ref.object].values[ref.value].bits = it->second;
+    }
+    auto root = ids_.find(graph_.rootId);
+    if (root == ids_.end()) return Fail(1, "root object id " + std::to_string(graph_.rootId) + " is not in the stream");
+    graph_.root = root->second;
+    if (options_.rejectCycles && !CheckAcyclic()) return false;
+    return true;
+  }
+
+  // Depth-first walk with an explicit stack: a reference back to an object still being
+  // walked closes a cycle.
+  bool CheckAcyclic() {
+    enum : std::uint8_t { White, Grey, Black };
+    std::vector<std::uint8_t> colour(graph_.objects.size(), White);
+    std::vector<std::pair<std::size_t, std::size_t>> stack;
+    for (std::size_t start = 0; start < graph_.objects.size(); ++start) {
+      if (colour[start] != White) continue;
+      stack.push_back({start, 0});
+      colour[start] = Grey;
+      while (!stack.empty()) {
+        auto& [object, next] = stack.back();
+        const auto& values = graph_.objects[object].values;
+        if (next == values.size()) {
+          colour[object] = Black;
+          stack.pop_back();
+          continue;
+        }
+        const Value& v = values[next++];
+        if (!v.IsObject()) continue;
+        std::size_t target = v.ObjectIndex();
+        if (colour[target] == Grey)
+          return Fail(v.offset, "reference cycle through object id " + std::to_string(graph_.objects[target].id));
+        if (colour[target] == White) {
+          colour[target] = Grey;
+          stack.push_back({target, 0});
+        }
+      }
+    }
+    return true;
+  }
+
+  std::span<const std::uint8_t> data_;
+  ReadOptions options_;
+  std::size_t pos_ = 0;
+  std::size_t elementBudget_ = 0;
+  Graph graph_;
+  std::unordered_map<std::int32_t, std::size_t> ids_;
+  std::unordered_map<std::int32_t, std::size_t> classById_;
+  std::vector<PendingRef> pending_;
+  std::vector<std::size_t> pendingOffsets_;
+  std::optional<Error> error_;
+};
+
+}  // namespace
+
+Expected<Graph> ReadStream(std::span<const std::uint8_t> bytes, const ReadOptions& options) {
+  return Reader(bytes, options).Run();
+}
+
+}  // namespace velmora::nrbf

@@ -1,0 +1,91 @@
+// The player's profile: balances, points per category, level rewards, unlocks, the
+// questions answered in mixed rounds and the popup counters; the rules that turn points
+// into unlocked content; and the hand-over properties between the two scenes.
+// Every change is written to storage in full by the operation that made it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "src/common/ordered_map.h"
+#include "src/common/value.h"
+#include "src/content/content_library.h"
+#include "src/profile/profile_storage.h"
+
+namespace velmora {
+
+class PlayerProfile {
+ public:
+  static constexpr int kNothingLeftToUnlock = 10000;
+  static constexpr const char* kFirstLevel = "general.level1";
+
+  explicit PlayerProfile(const ContentLibrary& content) : content_(content) {}
+  PlayerProfile(const PlayerProfile&) = delete;
+  PlayerProfile& operator=(const PlayerProfile&) = delete;
+  virtual ~PlayerProfile() = default;
+
+  // Where the profile is kept; without storage, saves only refresh the top bar.
+  void SetStorage(ProfileStorage* storage) { storage_ = storage; }
+
+  void InitializeUserData();
+  void LoadUserData();
+  void SaveUserData();
+  // Redisplays the balances; the data manager forwards this to the scene's top bar.
+  virtual void UpdateTopBar() {}
+  void ConvertDiamondsToCoins();
+
+  int GetCategoryPoints(const std::string& category);
+  void SetCategoryPoints(const std::string& category, int points);
+  void AddPointsToCategory(const Category& category, int points, bool withParents);
+  std::vector<const Category*> GetCategoriesUnlockedByPointsAddition(const Category& category, int newPoints);
+  int GetPointsNeededToUnlockNewContent(const Category& category);
+  bool IsCategoryUnlocked(const std::string& categoryId);
+  bool IsCategoryForceUnlocked(const std::string& category) const;
+  void ForceUnlockCategory(const std::string& category);
+  std::vector<std::string>& GetCategoriesForceUnlocked() { return categoriesUnlocked; }
+  std::vector<std::string>& GetCategoryRewards(const std::string& category);
+  void SetCategoryRewards(const std::string& category, std::vector<std::string> rewards);
+  int PointsForAnswer(const Question& question) const;
+  int GetProgressOverall() const;
+
+  // Hand-over properties: nothing for a key never written, written with nothing, or
+  // asked before the table exists.
+  Value getProperty(std::string_view key) const;
+  void setProperty(std::string_view key, Value value);
+  // Starts a fresh table holding "game_state" = "menu".
+  void ResetGameplayProperties();
+
+  // The profile (fields as other parts of the game read and change them; whoever
+  // changes one directly calls SaveUserData).
+  OrderedMap<std::string, int> categoryPoints;
+  OrderedMap<std::string, std::vector<std::string>> categoryRewards;
+  std::vector<std::string> categoriesUnlocked;
+  OrderedMap<std::string, std::vector<std::string>> categoryQuestionsAsked;
+  int credits = 0;
+  int diamonds = 0;
+  int showRatePopupCounter = 0;
+  bool supported = false;
+  bool firstOpen = true;
+  std::optional<OrderedMap<std::string, Value>> currentGameplayProperties;
+
+ private:
+  const ContentLibrary& content_;
+  ProfileStorage* storage_ = nullptr;
+};
+
+// Hand-over property keys and the values the game writes under them.
+namespace GameplayProperty {
+inline constexpr std::string_view GameState = "game_state";
+inline constexpr std::string_view GameMode = "game_mode";
+inline constexpr std::string_view GameCategory = "game_category";
+inline constexpr std::string_view GameCategories = "game_categories";
+inline constexpr std::string_view GameResult = "game_result";
+inline constexpr std::string_view GameInfoCard = "game_info_card";
+inline constexpr const char* StateMenu = "menu";
+inline constexpr const char* StateGame = "game";
+inline constexpr const char* ResultLevelUnlocked = "LEVEL_UNLOCKED";
+}  // namespace GameplayProperty
+
+}  // namespace velmora

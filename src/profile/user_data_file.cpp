@@ -1,0 +1,171 @@
+// The profile file on disk (POSIX: the game targets Linux-like platforms and the
+// browser's file system emulation, both of which provide these calls).
+#include "src/profile/user_data_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "src/profile/nrbf/reader.h"
+
+namespace velmora {
+namespace fs = std::filesystem;
+
+std::string ProfileError::Describe() const {
+  return file + ": offset " + std::to_string(offset) + ": " + message;
+}
+
+std::vector<std::uint8_t> Serialize(const UserData& data) { return WriteUserData(data); }
+
+nrbf::Expected<UserData, ProfileError> Parse(std::span<const std::uint8_t> bytes, std::string_view fileName) {
+  auto graph = nrbf::ReadStream(bytes);
+  if (!graph) return ProfileError{std::string(fileName), graph.error().offset, graph.error().message};
+  auto data = UserDataFromGraph(*graph);
+  if (!data) return ProfileError{std::string(fileName), data.error().offset, data.error().message};
+  return std::move(*data);
+}
+
+namespace {
+
+std::string Errno(const std::string& what, const fs::path& file, int error) {
+  return what + " " + file.string() + ": " + std::strerror(error);
+}
+
+// Writes all of `bytes` to `fd`, retrying short writes and interruptions.
+bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes, int& error) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+SaveResult SaveUserDataFile(const fs::path& path, const UserData& data) {
+  std::vector<std::uint8_t> bytes = Serialize(data);
+  fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  // Same folder, so the rename cannot cross file systems; the pid keeps two processes
+  // (the game and the command-line tool) from sharing a temporary file.
+  fs::path temp = path;
+  temp += ".tmp-" + std::to_string(::getpid());
+
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return {Errno("cannot create", temp, errno)};
+  int error = 0;
+  std::string failure;
+  if (!WriteAll(fd, bytes, error))
+    failure = Errno("cannot write", temp, error);
+  else if (::fsync(fd) != 0)
+    failure = Errno("cannot flush", temp, errno);
+  if (::close(fd) != 0 && failure.empty()) failure = Errno("cannot close", temp, errno);
+  if (failure.empty() && ::rename(temp.c_str(), path.c_str()) != 0)
+    failure = Errno("cannot replace " + path.string() + " with", temp, errno);
+  if (!failure.empty()) {
+    ::unlink(temp.c_str());
+    return {failure};
+  }
+  // The rename itself is durable only once the folder is flushed too.
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return {};
+}
+
+namespace {
+
+std::string Timestamp(std::chrono::system_clock::time_point now) {
+  std::time_t t = std::chrono::system_clock::to_time_t(now);
+  std::tm utc{};
+  gmtime_r(&t, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+  return text;
+}
+
+// A name beside `path` that is not taken yet.
+fs::path QuarantineName(const fs::path& path, std::chrono::system_clock::time_point now) {
+  fs::path base = path;
+  base += ".unreadable-" + Timestamp(now);
+  fs::path candidate = base;
+  std::error_code ec;
+  for (int i = 1; fs::exists(candidate, ec) || fs::is_symlink(candidate, ec); ++i) {
+    candidate = base;
+    candidate += "-" + std::to_string(i);
+  }
+  return candidate;
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::vector<std::uint8_t>& bytes) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::string("cannot open the file: ") + std::strerror(errno);
+  std::uint8_t chunk[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int e = errno;
+      ::close(fd);
+      return std::string("cannot read the file: ") + std::strerror(e);
+    }
+    if (n == 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + n);
+  }
+  ::close(fd);
+  return std::nullopt;
+}
+
+}  // namespace
+
+LoadResult LoadUserDataFile(const fs::path& path, std::chrono::system_clock::time_point now) {
+  LoadResult result;
+  std::error_code ec;
+  if (!fs::exists(path, ec) && !ec) {
+    result.outcome = LoadOutcome::Missing;
+    return result;
+  }
+  std::string name = path.string();
+  std::optional<ProfileError> error;
+  std::vector<std::uint8_t> bytes;
+  if (auto readError = ReadWholeFile(path, bytes)) error = ProfileError{name, bytes.size(), *readError};
+  if (!error) {
+    auto parsed = Parse(bytes, name);
+    if (parsed) {
+      result.outcome = LoadOutcome::Loaded;
+      result.data = std::move(*parsed);
+      return result;
+    }
+    error = parsed.error();
+  }
+
+  result.error = error;
+  fs::path aside = QuarantineName(path, now);
+  fs::rename(path, aside, ec);
+  if (ec) {
+    result.outcome = LoadOutcome::Failed;
+    engine::Log::Error("profile " + error->Describe() + "; it could not be moved to " + aside.string() + " (" +
+                       ec.message() + ") and will not be saved over");
+    return result;
+  }
+  result.outcome = LoadOutcome::Quarantined;
+  result.quarantinedTo = aside;
+  engine::Log::Warning("profile " + error->Describe() + "; moved it to " + aside.string() +
+                       " and starting from a new profile");
+  return result;
+}
+
+}  // namespace velmora

@@ -1,0 +1,60 @@
+// userData.dat on disk: bytes <-> UserData, an atomic save that never leaves a half
+// written profile, and a load that moves an unreadable file aside instead of letting
+// the next save overwrite it.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "src/profile/nrbf/error.h"
+#include "src/profile/user_data.h"
+
+namespace velmora {
+
+// Where and why a profile could not be read.
+struct ProfileError {
+  std::string file;
+  std::size_t offset = 0;  // bytes from the start of the file
+  std::string message;
+
+  std::string Describe() const;  // "userData.dat: offset 12: stream ends inside ..."
+};
+
+std::vector<std::uint8_t> Serialize(const UserData& data);
+nrbf::Expected<UserData, ProfileError> Parse(std::span<const std::uint8_t> bytes, std::string_view fileNameForMessages);
+
+struct SaveResult {
+  std::optional<std::string> error;  // what failed, naming the file; none on success
+  bool ok() const { return !error; }
+};
+
+// Writes a temporary file beside `path`, flushes it to the disk, then renames it over
+// `path`. On any failure the previous file is left as it was and the error returned.
+[[nodiscard]] SaveResult SaveUserDataFile(const std::filesystem::path& path, const UserData& data);
+
+enum class LoadOutcome {
+  Loaded,       // data holds the stored profile
+  Missing,      // no file: a new profile
+  Quarantined,  // the file could not be read and was moved to quarantinedTo
+  Failed,       // the file could not be read nor moved aside: do not save over it
+};
+
+struct LoadResult {
+  LoadOutcome outcome = LoadOutcome::Missing;
+  UserData data;                        // Loaded only
+  std::optional<ProfileError> error;    // Quarantined and Failed
+  std::filesystem::path quarantinedTo;  // Quarantined only
+};
+
+// `now` names the quarantined copy: "<file>.unreadable-YYYYMMDD-HHMMSS" (UTC).
+LoadResult LoadUserDataFile(const std::filesystem::path& path,
+                            std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+
+}  // namespace velmora

@@ -1,0 +1,122 @@
+// Loading the content sets, the picture cache and the picture check.
+#include <gtest/gtest.h>
+
+#include "src/content/content_library.h"
+#include "tests/content/content_fixture.h"
+
+namespace velmora {
+namespace {
+
+std::string OneQuestion(const std::string& kind, const std::string& uuid, const std::string& extra = "") {
+  return R"({"questions":[{"type":"text","category":"c","id":1,"answerType":")" + kind + R"(","uuid":")" + uuid +
+         R"(")" + extra + R"(,"answer":{}}]})";
+}
+
+class ContentLibraryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.Resource("categories", R"({"categories":[{"id":"general"},{"id":"learn"}]})");
+    folder.Resource("infoCards", R"({"infoCards":[{"shortName":"Card","triviaQuestionsUuids":["t1"]}]})");
+    for (const char* name : {"textAbcdQuestions", "textTrueFalseQuestions", "textGuessQuestions"}) {
+      folder.Resource(name, OneQuestion("tf", std::string("t-") + name));
+    }
+    for (const char* name : {"textImageAbcdQuestions", "pickEarliestQuestions", "arrangeEventsQuestions",
+                             "imageGuessQuestions", "imageTextAbcdQuestions", "imageTrueFalseQuestions"}) {
+      folder.Resource(name, OneQuestion("guess", std::string("g-") + name));
+    }
+    library.SetAssets(&folder.Store());
+    library.LoadGameData();
+  }
+
+  ContentFolder folder;
+  ContentLibrary library;
+};
+
+TEST_F(ContentLibraryTest, SetsLoadOnceAndInFileOrder) {
+  EXPECT_EQ(library.categories.size(), 2u);
+  EXPECT_TRUE(library.questions.empty());
+  library.LoadTriviaQuestions();
+  library.LoadTriviaQuestions();
+  ASSERT_EQ(library.questions.size(), 3u);
+  EXPECT_EQ(library.questions[0].uuid, "t-textAbcdQuestions");
+  EXPECT_EQ(library.questions[2].uuid, "t-textGuessQuestions");
+  // A learning round after the fixed category: only the guessing set comes on top.
+  library.LoadTriviaQuestions();
+  library.LoadGuessingQuestions();
+  ASSERT_EQ(library.questions.size(), 9u);
+  EXPECT_EQ(library.questions[3].uuid, "g-textImageAbcdQuestions");
+  EXPECT_EQ(library.questions[8].uuid, "g-imageTrueFalseQuestions");
+  library.LoadInfoCards();
+  ASSERT_EQ(library.infoCards.size(), 1u);
+  EXPECT_EQ(library.infoCards[0].triviaQuestionsUuids, std::vector<std::string>{"t1"});
+}
+
+TEST_F(ContentLibraryTest, ABadFileStopsTheSetAndNamesTheResource) {
+  folder.Resource("textGuessQuestions", "{\"questions\": [\n  {\"uuid\": \"x\",}\n]}");
+  try {
+    library.LoadTriviaQuestions();
+    FAIL() << "expected a content error";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("'textGuessQuestions': invalid JSON at line 2"), std::string::npos)
+        << e.what();
+  }
+  EXPECT_FALSE(library.triviaQuestionsLoaded);
+
+  std::filesystem::remove(folder.Root() / "Resources" / "infoCards.json");
+  EXPECT_THROW(library.LoadInfoCards(), ContentError);
+  EXPECT_FALSE(library.infoCardsLoaded);
+}
+
+TEST_F(ContentLibraryTest, TextureCacheReadsOnceAndUnloadEmptiesEveryHolder) {
+  folder.Picture("map-peru");
+  engine::TextureRef first = library.LoadTexture("map-peru");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->Width(), 4);
+  EXPECT_EQ(library.LoadTexture("map-peru"), first);
+  EXPECT_EQ(library.textureReads(), 1);
+
+  engine::TextureRef holder = first;  // e.g. an image widget
+  library.UnloadTexture("map-peru");
+  EXPECT_TRUE(holder->Empty());
+  engine::TextureRef again = library.LoadTexture("map-peru");
+  EXPECT_EQ(library.textureReads(), 2);
+  EXPECT_NE(again, first);
+
+  EXPECT_EQ(library.LoadTexture("nowhere"), nullptr);
+  EXPECT_TRUE(library.loadedTextures.find("nowhere") == library.loadedTextures.end());
+  library.UnloadAllTextures();
+  EXPECT_TRUE(again->Empty());
+  EXPECT_TRUE(library.loadedTextures.empty());
+}
+
+TEST_F(ContentLibraryTest, VerifyImagesReportsTheFirstBadPicture) {
+  folder.Resource("imageGuessQuestions", R"({"questions":[
+    {"type":"image","uuid":"q1","image":"ok"},
+    {"type":"image","uuid":"q2","image":"missing"},
+    {"type":"image","uuid":"q3","image":"broken"}]})");
+  folder.Resource("textImageAbcdQuestions", R"({"questions":[
+    {"type":"text","answerType":"image_abcd","uuid":"q4","answer":{"answers":["ok","broken"]}}]})");
+  folder.Picture("ok");
+  folder.BrokenPicture("broken");
+  library.LoadGuessingQuestions();
+
+  auto message = [&]() -> std::string {
+    try {
+      library.VerifyImages();
+    } catch (const ImageVerificationError& e) {
+      return e.what();
+    }
+    return "(passed)";
+  };
+  // File order: textImageAbcdQuestions comes first in the guessing set.
+  EXPECT_EQ(message(), "broken");
+  EXPECT_TRUE(library.loadedTextures.empty());  // "ok" was loaded and unloaded again
+
+  folder.Picture("broken");
+  EXPECT_EQ(message(), "missing => q2");
+  folder.Picture("missing");
+  EXPECT_EQ(message(), "(passed)");
+}
+
+}  // namespace
+}  // namespace velmora
