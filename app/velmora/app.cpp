@@ -2,41 +2,35 @@
 #include "app/velmora/app.h"
 
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "app/velmora/frame_clock.h"
-#include "app/velmora/placeholder_scene.h"
+#include "app/velmora/scene_setup.h"
+#include "app/velmora/screenshot.h"
+#include "app/velmora/script.h"
+#include "app/velmora/script_runner.h"
 #include "engine/assets/asset_store.h"
-#include "engine/assets/image_codec.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/core/world.h"
 
 namespace velmora {
-namespace {
-
-bool SaveScreenshot(engine::Renderer& renderer, const std::filesystem::path& path, std::ostream& err) {
-  std::vector<std::uint8_t> rgba;
-  int width = 0, height = 0;
-  if (!renderer.ReadPixels(rgba, width, height)) {
-    err << "velmora: cannot take a screenshot: nothing was drawn\n";
-    return false;
-  }
-  std::string error;
-  if (!engine::WritePng(path, width, height, rgba, &error)) {
-    err << "velmora: cannot save the screenshot: " << error << "\n";
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 int RunApp(const Options& options, std::ostream& err) {
+  std::string error;
+  // A broken script fails before a window opens.
+  std::optional<Script> script;
+  if (!options.script.empty()) {
+    script = Script::Load(options.script, &error);
+    if (!script) {
+      err << "velmora: " << error << "\n";
+      return kExitFailure;
+    }
+  }
+
   engine::AssetStore assets(engine::AssetStore::DefaultRoot());
   engine::DataFolder data(options.dataDir.empty() ? engine::DataFolder::DefaultRoot() : options.dataDir);
 
-  std::string error;
   const auto mode = options.headless ? engine::SdlBackend::Mode::Offscreen : engine::SdlBackend::Mode::Windowed;
   const auto sound = options.headless ? engine::SdlBackend::Sound::Off : engine::SdlBackend::Sound::On;
   auto backend = engine::SdlBackend::Create(mode, sound, assets, &error);
@@ -48,16 +42,39 @@ int RunApp(const Options& options, std::ostream& err) {
   engine::World world(*backend);
   world.SetAssets(&assets);
   world.SetDataFolder(&data);
-  RegisterPlaceholderScene(world);
-  world.LoadScene(kPlaceholderScene);
+  world.LoadScene(RegisterScenes(world));
 
   FrameClock clock = options.headless ? FrameClock::Fixed() : FrameClock::RealTime();
-  for (int frame = 0; !world.QuitRequested(); ++frame) {
-    if (options.frames && frame >= *options.frames) break;
+  int frames = 0;
+  auto frame = [&]() {
+    if (world.QuitRequested() || (options.frames && frames >= *options.frames)) return false;
     world.Frame(clock.Next());
+    ++frames;
+    return true;
+  };
+
+  if (script) {
+    const ScriptRunner::Result result = ScriptRunner(world, frame).Run(*script);
+    if (result.outcome == ScriptRunner::Outcome::Failed) {
+      err << "velmora: " << result.error << "\n";
+      return kExitFailure;
+    }
+    if (result.outcome == ScriptRunner::Outcome::Stopped && !world.QuitRequested()) {
+      err << "velmora: note: the script stopped at " << script->Source() << ":" << result.line << " after "
+          << frames << " frames (--frames)\n";
+    }
+    // With --frames the run lasts exactly that long; without, it ends with the script.
+    if (options.frames) {
+      while (frame()) {
+      }
+    }
+  } else {
+    while (frame()) {
+    }
   }
 
-  if (!options.screenshot.empty() && !SaveScreenshot(backend->Canvas(), options.screenshot, err)) {
+  if (!options.screenshot.empty() && !SaveScreenshot(backend->GetRenderer(), options.screenshot, &error)) {
+    err << "velmora: " << error << "\n";
     return kExitFailure;
   }
   return kExitOk;
