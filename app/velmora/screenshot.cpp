@@ -18,7 +18,7 @@ bool SaveScreenshot(engine::Renderer* renderer, const std::filesystem::path& fil
   }
   std::string reason;
   if (!engine::WritePng(file, width, height, rgba, &reason)) {
-    if (error) *error = "cannot save the screenshot " + file.string() + ": " + reason;
+    if (error) *error = "cannot save the screenshot: " + reason;
     return false;
   }
   return true;
