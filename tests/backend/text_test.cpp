@@ -2,7 +2,10 @@
 // and the per-block cache.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "canvas_probe.h"
+#include "engine/assets/asset_store.h"
 #include "engine/backend/sdl/font_locator.h"
 #include "engine/backend/sdl/sdl_renderer.h"
 #include "engine/core/log.h"
@@ -163,6 +166,49 @@ TEST(TextWithoutFont, DrawsNothingAndSaysSo) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("/nonexistent/font.ttf"), std::string::npos);
   EXPECT_EQ(CanvasProbe(*renderer).Ink(kBlack)[0], -1);
+}
+
+TEST_F(TextTest, BoldTextIsHeavierThanRegular) {
+  auto inkPixels = [&](bool bold) {
+    auto block = std::make_shared<TextBlock>(*Block({{"HEAVY", Color::White()}}, TextAlign::MiddleCenter, 60.0f));
+    block->bold = bold;
+    list_.commands = {Text({0, 100, 720, 200}, block)};
+    const CanvasProbe probe = Draw();
+    int count = 0;
+    for (int y = 100; y < 300; ++y)
+      for (int x = 0; x < probe.width; ++x) count += !probe.Near(x, y, kBlack, 40);
+    return count;
+  };
+  EXPECT_GT(inkPixels(true), inkPixels(false) * 6 / 5);
+}
+
+TEST(FontLocator, PrefersTheShippedRegularFaceAndFindsItsBoldSibling) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / "velmora_font_locator_test";
+  const fs::path system = engine::FontLocator::kFallbackFont;
+  struct Case {
+    std::vector<const char*> files;  // in assets/fonts
+    const char* regular;             // what Find picks ("" : the system font)
+    const char* bold;                // its bold face ("" : none, bold is synthesised)
+  };
+  const Case cases[] = {
+      {{"Game-Bold.ttf", "Game.ttf", "notes.txt"}, "Game.ttf", "Game-Bold.ttf"},
+      {{"Game.ttf"}, "Game.ttf", ""},
+      {{"Only-Bold.ttf"}, "Only-Bold.ttf", "Only-Bold.ttf"},
+      {{"readme.txt"}, "", "DejaVuSans-Bold.ttf"},
+      {{}, "", "DejaVuSans-Bold.ttf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.regular);
+    fs::remove_all(root);
+    fs::create_directories(root / "fonts");
+    for (const char* file : c.files) fs::copy_file(system, root / "fonts" / file);
+    const fs::path regular = engine::FontLocator::Find(engine::AssetStore(root));
+    EXPECT_EQ(regular, *c.regular ? root / "fonts" / c.regular : system);
+    const fs::path bold = engine::FontLocator::BoldFace(regular);
+    EXPECT_EQ(bold.filename(), c.bold);
+  }
+  fs::remove_all(root);
 }
 
 }  // namespace

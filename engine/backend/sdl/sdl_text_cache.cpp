@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/font_locator.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -109,7 +110,7 @@ std::vector<Line> Layout(TTF_Font* font, const TextBlock& block, int wrapWidth) 
 }  // namespace
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::filesystem::path fontFile)
-    : renderer_(renderer), fontFile_(std::move(fontFile)) {
+    : renderer_(renderer), fontFile_(std::move(fontFile)), boldFile_(FontLocator::BoldFace(fontFile_)) {
   ttfReady_ = TTF_Init() == 0;
   if (!ttfReady_) Log::Error(std::string("text is off: SDL_ttf failed to start: ") + TTF_GetError());
 }
@@ -126,17 +127,21 @@ TTF_Font* SdlTextCache::Font(int pixelSize, bool bold) {
   const auto key = std::make_pair(pixelSize, bold);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   TTF_Font* font = nullptr;
-  if (ttfReady_ && !fontFile_.empty()) font = TTF_OpenFont(fontFile_.string().c_str(), pixelSize);
+  bool boldFace = false;
+  if (ttfReady_ && bold && !boldFile_.empty()) {
+    font = TTF_OpenFont(boldFile_.string().c_str(), pixelSize);
+    boldFace = font != nullptr;
+  }
+  if (ttfReady_ && !font && !fontFile_.empty()) font = TTF_OpenFont(fontFile_.string().c_str(), pixelSize);
   if (!font) {
     if (!fontFailureLogged_) {
       Log::Error("text is off: cannot open font " + (fontFile_.empty() ? std::string("(none found)") : fontFile_.string()) +
                  ": " + TTF_GetError());
       fontFailureLogged_ = true;
     }
-  } else if (bold) {
-    // A face that is bold already would be smeared by a second, synthetic bold.
-    const char* style = TTF_FontFaceStyleName(font);
-    if (!style || std::string(style).find("Bold") == std::string::npos) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  } else if (bold && !boldFace) {
+    // No bold face beside the font: thicken the regular one.
+    TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   }
   fonts_[key] = font;
   return font;

@@ -54,6 +54,7 @@ class SdlTextCache {
 
   SDL_Renderer* renderer_;
   std::filesystem::path fontFile_;
+  std::filesystem::path boldFile_;  // empty: bold is synthesised from fontFile_
   bool ttfReady_ = false;
   bool fontFailureLogged_ = false;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
