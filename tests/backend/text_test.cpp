@@ -2,6 +2,8 @@
 // and the per-block cache.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "canvas_probe.h"
@@ -184,7 +186,7 @@ TEST_F(TextTest, BoldTextIsHeavierThanRegular) {
 
 TEST(FontLocator, PrefersTheShippedRegularFaceAndFindsItsBoldSibling) {
   namespace fs = std::filesystem;
-  const fs::path root = fs::temp_directory_path() / "velmora_font_locator_test";
+  const fs::path root = fs::temp_directory_path() / ("velmora_font_locator_test_" + std::to_string(getpid()));
   const fs::path system = engine::FontLocator::kFallbackFont;
   struct Case {
     std::vector<const char*> files;  // in assets/fonts

@@ -1,6 +1,7 @@
 // Scripted runs: what a script may say, how each mistake is reported (file and line),
 // and that playing one goes through real hit testing and the frame clock.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -79,7 +80,7 @@ TEST(Script, BadLinesNameTheFileTheLineAndTheReason) {
 }
 
 TEST(Script, UnreadableFilesAreNamed) {
-  const auto folder = std::filesystem::temp_directory_path() / "velmora_script_test";
+  const auto folder = std::filesystem::temp_directory_path() / ("velmora_script_test_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   struct Case {
     std::filesystem::path file;

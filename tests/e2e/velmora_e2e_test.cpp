@@ -2,6 +2,7 @@
 // script and screenshots, windowed on a virtual display, and without any display.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,7 +37,8 @@ class VelmoraE2E : public testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("velmora_e2e_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("velmora_e2e_" + std::to_string(getpid()) + "_" +
+            testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
