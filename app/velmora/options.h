@@ -15,7 +15,7 @@ struct Options {
   bool headless = false;                 // no window, no sound: draws off-screen
   std::optional<int> frames;             // stop after this many frames
   std::filesystem::path screenshot;      // PNG of the last frame, written on exit
-  std::filesystem::path script;          // scripted input, run through the engine's script runner
+  std::filesystem::path script;          // scripted input (script.h), played by ScriptRunner
   std::filesystem::path dataDir;         // the private data folder; empty: the platform's default
 };
 

@@ -172,8 +172,11 @@ TEST_F(VelmoraE2E, WindowedOnAVirtualDisplayDrawsTheSameScreen) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   File("tap.txt", kTapScript);
   // Real time in a window: the frames differ in number, not in what the screen shows.
+  // The display libraries SDL loads (D-Bus, X11 drivers) keep a few allocations until
+  // exit, so a sanitised build checks leaks in the headless runs only.
   const Outcome run = Velmora("--script tap.txt --screenshot window.png",
-                          "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY xvfb-run -a -s '-screen 0 800x900x24'");
+                              "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
+                              "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY xvfb-run -a -s '-screen 0 800x900x24'");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const engine::Texture window = Picture("window.png");
   EXPECT_GT(ChangedPixels(Picture("before.png"), window), kVisibleChange);
