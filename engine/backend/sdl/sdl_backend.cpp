@@ -30,6 +30,17 @@ bool HasDisplay() {
 #endif
 }
 
+// Set before SDL starts: they shape how the platform hands over its events.
+void SetPlatformHints() {
+  // The canvas is portrait; phones should not turn it.
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+  // Android's back key arrives as SDLK_AC_BACK for the game to handle instead of
+  // closing the activity.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // A real mouse is a pointer of its own; copies of it as touches would press twice.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(Mode mode, Sound sound, const AssetStore& assets, std::string* error) {
@@ -41,6 +52,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(Mode mode, Sound sound, const Ass
       if (error) *error = "no display found (DISPLAY and WAYLAND_DISPLAY are not set)";
       return nullptr;
     }
+    SetPlatformHints();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       if (error) *error = std::string("cannot open the display: ") + SDL_GetError();
       return nullptr;
