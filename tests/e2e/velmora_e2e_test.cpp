@@ -152,11 +152,23 @@ TEST_F(VelmoraE2E, FailuresExitOneWithAMessageNamingTheCause) {
 }
 
 TEST_F(VelmoraE2E, WithoutADisplayItSaysHowToRunHeadless) {
-  const Outcome run = Velmora("", "env -u SDL_VIDEODRIVER DISPLAY= WAYLAND_DISPLAY=");
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-  EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+  struct Case {
+    const char* environment;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"env -u SDL_VIDEODRIVER DISPLAY= WAYLAND_DISPLAY=", "no display found"},
+      // Named, but no X server behind it: no invisible fallback window either.
+      {"env -u SDL_VIDEODRIVER DISPLAY=:4242 WAYLAND_DISPLAY=", "cannot open the display (DISPLAY=:4242)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.environment);
+    const Outcome run = Velmora("", c.environment);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("velmora --headless"), std::string::npos) << run.err;
+  }
 }
 
 TEST_F(VelmoraE2E, HelpAndABadCommandLine) {

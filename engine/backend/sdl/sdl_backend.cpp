@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "engine/assets/asset_store.h"
 #include "engine/backend/sdl/font_locator.h"
@@ -18,16 +19,33 @@ namespace {
 constexpr int kInitialWindowWidth = 450;   // pixels
 constexpr int kInitialWindowHeight = 800;
 
-bool HasDisplay() {
+const char* Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : nullptr;
+}
+
+bool DriverChosen() { return Env("SDL_VIDEODRIVER") != nullptr; }
+
+// Why a window cannot open here, or empty when it may.
+std::string MissingDisplay() {
 #if defined(__linux__) && !defined(__ANDROID__)
   // X11 or Wayland must be named in the environment; without either SDL would fall back
-  // to drivers that fail in less helpful ways.
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 && *x11) || (wayland && *wayland);
-#else
-  return true;
+  // to drivers that fail in less helpful ways. A driver named in SDL_VIDEODRIVER is the
+  // user's own choice.
+  if (!DriverChosen() && !Env("DISPLAY") && !Env("WAYLAND_DISPLAY")) {
+    return "no display found (DISPLAY and WAYLAND_DISPLAY are not set)";
+  }
 #endif
+  return {};
+}
+
+// What the display was, for a message saying it could not be opened.
+std::string DisplayName() {
+  std::string name;
+  for (const char* var : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    if (const char* value = Env(var)) name += std::string(name.empty() ? "" : ", ") + var + "=" + value;
+  }
+  return name;
 }
 
 // Set before SDL starts: they shape how the platform hands over its events.
@@ -39,6 +57,16 @@ void SetPlatformHints() {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   // A real mouse is a pointer of its own; copies of it as touches would press twice.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+#if defined(__linux__) && !defined(__ANDROID__)
+  // Only the displays the environment names: when the X server or compositor is gone
+  // SDL would otherwise settle on its invisible off-screen driver and run a window
+  // nobody sees.
+  if (!DriverChosen()) {
+    std::string drivers = Env("DISPLAY") ? "x11" : "";
+    if (Env("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
+#endif
 }
 
 }  // namespace
@@ -48,13 +76,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(Mode mode, Sound sound, const Ass
   const std::filesystem::path font = FontLocator::Find(assets);
 
   if (mode == Mode::Windowed) {
-    if (!HasDisplay()) {
-      if (error) *error = "no display found (DISPLAY and WAYLAND_DISPLAY are not set)";
+    if (std::string missing = MissingDisplay(); !missing.empty()) {
+      if (error) *error = missing;
       return nullptr;
     }
     SetPlatformHints();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      if (error) *error = std::string("cannot open the display: ") + SDL_GetError();
+      if (error) *error = "cannot open the display (" + DisplayName() + "): " + SDL_GetError();
       return nullptr;
     }
     self->sdlStarted_ = true;
