@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -22,6 +23,12 @@ class Track {
   Track() = default;
   Track(std::initializer_list<Keyframe> keys) : keys_(keys) {}
   explicit Track(std::vector<Keyframe> keys) : keys_(std::move(keys)) {}
+  // From one value to another over `seconds`.
+  static Track Tween(float from, float to, float seconds, Ease ease = Ease::Linear) {
+    return Track{{0.0f, from, ease}, {seconds, to}};
+  }
+  // A value set at once (a state such as "not-visible" that ends as it begins).
+  static Track Constant(float value) { return Track{{0.0f, value}}; }
 
   bool Empty() const { return keys_.empty(); }
   float Duration() const { return keys_.empty() ? 0.0f : keys_.back().time; }

@@ -41,8 +41,16 @@ int Animator::PlayCount(std::string_view name) const {
   return n;
 }
 
+void Animator::OnEnable() {
+  if (!defaultState.empty()) Enter(defaultState, true);
+}
+
 bool Animator::Begin(std::string_view name, bool fromStart) {
-  history_.push_back({std::string(name), fromStart, HasObject() ? GetWorld().Time() : 0.0});
+  history_.push_back({std::string(name), fromStart, GetWorld().Time()});
+  return Enter(name, fromStart);
+}
+
+bool Animator::Enter(std::string_view name, bool fromStart) {
   auto it = states_.find(name);
   if (it == states_.end()) {
     Log::Warning("animator on '" + Object().Name() + "' has no state '" + std::string(name) + "'");

@@ -6,6 +6,11 @@
 // Play(name) is the default start: if `name` is already the current state it carries
 // on where it is (an ended state stays ended); otherwise it starts from the beginning.
 // PlayFromStart(name) always starts from the beginning.
+//
+// `defaultState`, when set, starts from the beginning each time the object becomes
+// active (a panel that fades in whenever it is shown); these starts are not requests
+// and do not appear in History(). Set it (and the states) in a scene build or before
+// the object is first activated.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +27,8 @@ namespace engine {
 
 class Animator : public Component {
  public:
+  std::string defaultState;
+
   void AddState(std::string name, AnimationState state);
   void AddState(std::string name, std::shared_ptr<const AnimationState> state);
   bool HasState(std::string_view name) const;
@@ -50,10 +57,12 @@ class Animator : public Component {
   int PlayCount(std::string_view name) const;
   void ClearPlayed() { history_.clear(); }
 
+  void OnEnable() override;
   void Animate(float seconds) override;
 
  private:
   bool Begin(std::string_view name, bool fromStart);
+  bool Enter(std::string_view name, bool fromStart);
   void Apply();
 
   std::map<std::string, std::shared_ptr<const AnimationState>, std::less<>> states_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas_pass.h"
 
 namespace engine {
 
@@ -31,9 +32,28 @@ Vec2 GridLayout::CellPosition(int index, int count, Vec2 size, Vec2 pivot) const
   return {x + pivot.x * cellSize.x, -(y + (1.0f - pivot.y) * cellSize.y)};
 }
 
+float GridLayout::FittedHeight(int count, float width) const {
+  const int cols = ColumnCount(width);
+  const int rows = (count + cols - 1) / cols;
+  return padding.top + padding.bottom + static_cast<float>(rows) * cellSize.y +
+         static_cast<float>(std::max(0, rows - 1)) * spacing.y;
+}
+
 void GridLayout::Arrange(GameObject& object) {
   int count = 0;
   for (const auto& child : object.Children()) count += child->IsActiveInHierarchy() ? 1 : 0;
+  if (fitHeight && object.Parent() != nullptr) {
+    // Resized before the children are placed, so they lay out against the new height
+    // in this same pass.
+    RectTransform& rt = object.Rect();
+    const ComputedRect& parent = object.Parent()->Computed();
+    const float span = (rt.anchorMax.y - rt.anchorMin.y) * parent.localSize.y;
+    const float height = FittedHeight(count, object.Computed().localSize.x);
+    if (span + rt.sizeDelta.y != height) {
+      rt.sizeDelta.y = height - span;
+      object.MutableComputed() = CanvasPass::ChildRect(parent, rt);
+    }
+  }
   const Vec2 size = object.Computed().localSize;
   int index = 0;
   for (const auto& child : object.Children()) {

@@ -31,7 +31,11 @@ void ScrollView::SetVerticalNormalizedPosition(float position) {
 void ScrollView::OnDrag(const PointerEvent& event) {
   if (content == nullptr || !vertical) return;
   float& y = content->Rect().anchoredPosition.y;
-  y = std::clamp(y + event.delta.y, 0.0f, MaxScroll());
+  // A position that code placed outside the range does not jump on the first drag; it
+  // just cannot be dragged further out.
+  const float low = std::min(0.0f, y);
+  const float high = std::max(MaxScroll(), y);
+  y = std::clamp(y + event.delta.y, low, high);
 }
 
 }  // namespace engine

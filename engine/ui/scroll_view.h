@@ -1,6 +1,7 @@
 // A viewport that clips its subtree to its rect and moves its content vertically with
 // drags. The content is expected top-anchored with its pivot at the top (y = 1): its
-// anchored y then runs from 0 (top shown) to content height - viewport height.
+// anchored y then runs from 0 (top shown) to content height - viewport height. Drags
+// stay in that range; code may place the content anywhere.
 #pragma once
 
 #include "engine/core/component.h"

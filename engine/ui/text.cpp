@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/ui/rich_text.h"
 
 namespace engine {
@@ -44,6 +46,27 @@ const std::shared_ptr<const TextBlock>& Text::Block() {
     ++rebuilds_;
   }
   return block_;
+}
+
+const TextLayout& Text::Layout(float width) {
+  const std::shared_ptr<const TextBlock>& block = Block();
+  TextMeasurer& fonts = GetWorld().Fonts();
+  if (block != layoutBlock_ || width != layoutWidth_ || &fonts != layoutMeasurer_) {
+    layout_ = LayoutText(*block, width, fonts);
+    layoutBlock_ = block;
+    layoutWidth_ = width;
+    layoutMeasurer_ = &fonts;
+  }
+  return layout_;
+}
+
+Vec2 Text::PreferredSize(float width) { return Layout(width).size; }
+
+Vec2 Text::PreferredSize() { return PreferredSize(Object().Computed().localSize.x); }
+
+std::optional<float> Text::FittedHeight(float width) {
+  if (!fitHeight) return std::nullopt;
+  return Layout(width).size.y;
 }
 
 void Text::Emit(DrawList& out, const ComputedRect& rect, float opacity, const std::optional<Rect>& clip) {

@@ -213,3 +213,17 @@ void PlayerProfile::ResetGameplayProperties() {
 }
 
 }  // namespace velmora
+
+namespace velmora {
+
+void RunStartUp(ContentLibrary& content, PlayerProfile& profile) {
+  profile.ResetGameplayProperties();
+  content.UnloadAllTextures();
+  content.LoadGameData();
+  profile.InitializeUserData();
+  profile.LoadUserData();
+  if (profile.firstOpen) profile.ConvertDiamondsToCoins();
+  profile.SaveUserData();
+}
+
+}  // namespace velmora

@@ -89,3 +89,12 @@ inline constexpr const char* ResultLevelUnlocked = "LEVEL_UNLOCKED";
 }  // namespace GameplayProperty
 
 }  // namespace velmora
+
+namespace velmora {
+
+// The data manager's start-up: a fresh hand-over table, the category tree, the
+// profile's defaults with the stored profile read over them, the one-time diamond
+// conversion of a first open, and a save.
+void RunStartUp(ContentLibrary& content, PlayerProfile& profile);
+
+}  // namespace velmora

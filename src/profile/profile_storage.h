@@ -29,9 +29,13 @@ class FileProfileStorage final : public ProfileStorage {
   const std::filesystem::path& Path() const { return path_; }
   std::optional<UserData> Load() override;
   bool Save(const UserData& data) override;
+  // True after a load found a file it could neither read nor move aside: saves are
+  // refused so that the file survives for a support look.
+  bool ReadOnly() const { return readOnly_; }
 
  private:
   std::filesystem::path path_;
+  bool readOnly_ = false;
 };
 
 // Memory only; counts saves and keeps the last one, for tests and tools.

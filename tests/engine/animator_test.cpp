@@ -148,10 +148,37 @@ TEST(Animator, RecordsEveryRequestInOrder) {
   EXPECT_NEAR(h[1].time, 0.3, 1e-9);
 }
 
-TEST(Animator, LoopingStateWrapsAndEasedKeysBend) {
+TEST(Animator, DefaultStateRestartsOnEveryActivationWithoutBeingRecorded) {
+  TestWorld t(0.1);
+  Animator* animator = nullptr;
+  t.world.RegisterScene("s", [&](World& w) {
+    GameObject& panel = w.CreateObject("panel");
+    animator = &panel.AddComponent<Animator>();
+    animator->AddState("fade-in", AnimationState().Opacity({{0.0f, 0.0f}, {0.5f, 1.0f}}));
+    animator->defaultState = "fade-in";
+  });
+  t.LoadScene("s");
+  GameObject& panel = animator->Object();
+  EXPECT_EQ(animator->CurrentState(), "fade-in");
+  t.Advance(1.0);
+  EXPECT_FLOAT_EQ(panel.Rect().opacity, 1.0f);
+  panel.SetActive(false);
+  panel.SetActive(true);
+  EXPECT_FLOAT_EQ(panel.Rect().opacity, 0.0f);
+  t.Advance(0.2);
+  EXPECT_NEAR(panel.Rect().opacity, 0.4f, 1e-5);
+  EXPECT_TRUE(animator->History().empty());
+}
+
+TEST(Animator, LoopingStateWrapsEasedKeysBendAndConstantStatesEndAtOnce) {
   Fixture f;
+  f.animator.AddState("not-visible", AnimationState().Scale(Track::Constant(0.0f)));
+  f.animator.Play("not-visible");
+  EXPECT_FLOAT_EQ(f.object.Rect().localScale.y, 0.0f);
+  EXPECT_FALSE(f.animator.IsPlaying());
+
   f.animator.AddState("pulse", AnimationState().Scale({{0.0f, 1.0f}, {0.2f, 2.0f}}).Looping());
-  f.animator.AddState("ease", AnimationState().Opacity({{0.0f, 0.0f, Ease::In}, {1.0f, 1.0f}}));
+  f.animator.AddState("ease", AnimationState().Opacity(Track::Tween(0.0f, 1.0f, 1.0f, Ease::In)));
   f.animator.Play("pulse");
   f.t.Advance(0.3);  // 0.1 into the second lap
   EXPECT_NEAR(f.object.Rect().localScale.x, 1.5f, 1e-4);

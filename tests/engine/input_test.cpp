@@ -188,6 +188,28 @@ TEST(Drag, MovingAnObjectByItsDeltasKeepsItUnderTheFinger) {
   EXPECT_EQ(t.world.HitTest({360 + 120, 640 - 60}), &card);
 }
 
+TEST(Drag, SmallMovesStayATapAndASwipeOverAButtonScrollsWithoutClicking) {
+  TestWorld t;
+  GameObject& list = Box(t.world, "list", {0, 0}, {400, 400});
+  PointerLog& scroll = list.AddComponent<PointerLog>();  // stands in for a scroll view
+  GameObject& b = Box(t.world, "b", {0, 0}, {200, 100}, &list);
+  Button& button = b.AddComponent<Button>();
+  int clicks = 0;
+  button.onClick.AddListener([&] { ++clicks; });
+
+  t.Drag(b, {6, 6}, 3);  // under the threshold: a shaky tap
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(scroll.events, (std::vector<std::string>{"down", "up"}));
+
+  scroll.events.clear();
+  t.Drag(b, {0, 32}, 4);  // 8 px per move: the first drag event comes with the second move
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(scroll.events, (std::vector<std::string>{"down", "begin", "drag", "drag", "drag", "end", "up"}));
+  ASSERT_EQ(scroll.deltas.size(), 3u);
+  EXPECT_FLOAT_EQ(scroll.deltas[0].y, -16.0f);  // everything since the press
+  EXPECT_FLOAT_EQ(scroll.deltas[1].y, -8.0f);
+}
+
 TEST(Input, MultiTouchOffLetsOnlyTheFirstFingerThrough) {
   TestWorld t;
   GameObject& a = Box(t.world, "a", {-200, 0}, {100, 100});

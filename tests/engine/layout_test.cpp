@@ -145,6 +145,23 @@ TEST(Grid, AutomaticColumnsAndCentredBlock) {
   ExpectRect(t.world.ScreenRect(*g.FindChild("c3")), {140, 270, 100, 50});
 }
 
+TEST(Grid, FitHeightGrowsTheContentOfAScrollingList) {
+  TestWorld t;
+  GridLayout* layout = nullptr;
+  GameObject& g = Grid(t, 7, layout);
+  layout->columns = 3;
+  layout->fitHeight = true;
+  layout->padding.top = 5;
+  t.Step();
+  // 3 rows of 50 with 2 gaps of 20, and the top padding.
+  ExpectRect(t.world.ScreenRect(g), {100, 200, 400, 195});
+  ExpectRect(t.world.ScreenRect(*g.FindChild("c6")), {100, 345, 100, 50});
+  g.FindChild("c6")->Destroy();
+  t.Step();
+  t.Step();
+  EXPECT_FLOAT_EQ(t.world.ScreenRect(g)->h, 125.0f);  // one row fewer
+}
+
 struct SliderCase {
   float max;
   float value;
@@ -204,6 +221,13 @@ TEST(ScrollView, DragsMoveTheContentWithinItsRangeAndClipIt) {
   EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 0.0f);
   scroll.SetVerticalNormalizedPosition(1.0f);
   EXPECT_FLOAT_EQ(content.Rect().anchoredPosition.y, 0.0f);
+
+  content.Rect().anchoredPosition.y = -100.0f;  // placed by code above the top
+  t.Drag(view, {0, 30});                         // further down: held
+  EXPECT_FLOAT_EQ(content.Rect().anchoredPosition.y, -100.0f);
+  t.Drag(view, {0, -30});                        // back towards the range: no jump
+  EXPECT_FLOAT_EQ(content.Rect().anchoredPosition.y, -70.0f);
+  scroll.SetVerticalNormalizedPosition(1.0f);
 
   t.Step();
   const DrawList& list = t.world.LastDrawList();
