@@ -56,4 +56,35 @@ TEST(Widgets, ImagesAndRichTextLandWhereTheLayoutPutsThem) {
   EXPECT_GT(green, 200);
 }
 
+// Layout measures with the font the renderer draws with: narrow letters measure narrow.
+TEST(Widgets, TextIsMeasuredAsItIsDrawn) {
+  std::string error;
+  auto renderer = engine::SdlRenderer::CreateOffscreen(engine::FontLocator::kFallbackFont, &error);
+  ASSERT_NE(renderer, nullptr) << error;
+  engine::HeadlessBackend backend(engine::HeadlessBackend::Sound::Silent);
+  backend.SetRenderer(renderer.get());
+  backend.SetTextMeasurer(&renderer->Fonts());
+  engine::World world(backend);
+
+  engine::GameObject& label = world.CreateObject("Label");
+  label.Rect().sizeDelta = {700.0f, 300.0f};
+  auto& text = label.AddComponent<engine::Text>("iiiiiiiiii\nWWWW", 48.0f);
+  text.align = engine::TextAlign::MiddleLeft;
+  world.Frame(1.0 / 60.0);
+
+  const CanvasProbe probe(*renderer);
+  const auto ink = probe.Ink({0, 0, 0, 255});
+  ASSERT_GE(ink[0], 0);
+  const engine::TextLayout& layout = text.Layout(700.0f);
+  ASSERT_EQ(layout.lines.size(), 2u);
+  // Ink starts and ends a glyph's side bearing inside the advance width.
+  const float inkWidth = static_cast<float>(ink[2] - ink[0] + 1);
+  EXPECT_NEAR(layout.size.x, inkWidth, 8.0f);
+  const float inkHeight = static_cast<float>(ink[3] - ink[1] + 1);
+  EXPECT_LE(inkHeight, layout.size.y);
+  EXPECT_GT(inkHeight, layout.lineHeight);
+  // The fixed fallback metric would make the i's as wide as the W's.
+  EXPECT_LT(layout.lines[0].width, layout.lines[1].width);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Which TrueType files draw the game's text: the shipped font when the assets carry one,
 // else a system font that Debian installs (fonts-dejavu-core). A bold face is the
-// regular file's "-Bold" sibling when there is one; without it bold is synthesised.
+// regular file's "-Bold" sibling when there is one; without it bold is synthesised
+// (unless the one face is heavy already, like a semi-bold).
 #pragma once
 
 #include <filesystem>

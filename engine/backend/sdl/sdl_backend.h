@@ -32,6 +32,7 @@ class SdlBackend final : public Backend {
   void PollEvents(std::vector<InputEvent>& out) override;
   Renderer* GetRenderer() override { return renderer_.get(); }
   AudioDevice& Audio() override { return *audio_; }
+  TextMeasurer* GetTextMeasurer() override { return &renderer_->Fonts(); }
 
   SdlRenderer& Canvas() { return *renderer_; }
   Mode GetMode() const { return mode_; }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/backend/sdl/letterbox.h"
+#include "engine/backend/sdl/sdl_fonts.h"
 #include "engine/backend/sdl/sdl_text_cache.h"
 #include "engine/core/log.h"
 
@@ -117,16 +118,20 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, co
 }
 
 bool SdlRenderer::Init(std::string*) {
-  text_ = std::make_unique<SdlTextCache>(renderer_, fontFile_);
+  fonts_ = std::make_unique<SdlFonts>(fontFile_);
+  text_ = std::make_unique<SdlTextCache>(renderer_, *fonts_);
   return true;
 }
 
 SdlRenderer::~SdlRenderer() {
   alive_.reset();  // first: pictures still holding uploads must not free them any more
   text_.reset();
+  fonts_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);  // frees every texture it made
   if (surface_) SDL_FreeSurface(surface_);
 }
+
+TextMeasurer& SdlRenderer::Fonts() { return *fonts_; }
 
 const SdlRenderer::Stats& SdlRenderer::GetStats() const {
   stats_.textRenders = text_ ? text_->RenderCount() : 0;

@@ -19,7 +19,9 @@ struct SDL_Window;
 
 namespace engine {
 
+class SdlFonts;
 class SdlTextCache;
+class TextMeasurer;
 
 class SdlRenderer final : public Renderer {
  public:
@@ -45,6 +47,8 @@ class SdlRenderer final : public Renderer {
   bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
 
   const Stats& GetStats() const;
+  // Measures text with the font this renderer draws it with.
+  TextMeasurer& Fonts();
   bool HasVsync() const { return vsync_; }
 
  private:
@@ -61,6 +65,7 @@ class SdlRenderer final : public Renderer {
   SDL_Surface* surface_ = nullptr;      // the canvas off-screen
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* canvas_ = nullptr;       // the canvas on a window
+  std::unique_ptr<SdlFonts> fonts_;
   std::unique_ptr<SdlTextCache> text_;
   std::filesystem::path fontFile_;
   // Uploaded pictures hold a weak reference to this, so a picture outliving the renderer

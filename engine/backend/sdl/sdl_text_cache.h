@@ -1,22 +1,21 @@
-// Turns TextBlocks into SDL textures with SDL_ttf: spans keep their own colours, lines
-// wrap at the rect's width, each line is aligned on its own. Fonts are opened once per
-// pixel size and style; a block's texture is kept while the block lives and its wrap
-// width stays the same, so an unchanged text costs one lookup per frame.
+// Turns TextBlocks into SDL textures: the engine's own line layout (text_layout.h) over
+// SDL_ttf's metrics places every coloured piece, so a text is drawn exactly as the UI
+// measured it. A block's texture is kept while the block lives and its wrap width stays
+// the same, so an unchanged text costs one lookup per frame.
 // Internal to engine_sdl (includes SDL headers).
 #pragma once
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <unordered_map>
 
 #include "engine/render/draw_list.h"
 
 namespace engine {
+
+class SdlFonts;
 
 class SdlTextCache {
  public:
@@ -26,7 +25,8 @@ class SdlTextCache {
     int height = 0;
   };
 
-  SdlTextCache(SDL_Renderer* renderer, std::filesystem::path fontFile);
+  // `fonts` must outlive the cache.
+  SdlTextCache(SDL_Renderer* renderer, SdlFonts& fonts);
   ~SdlTextCache();
   SdlTextCache(const SdlTextCache&) = delete;
   SdlTextCache& operator=(const SdlTextCache&) = delete;
@@ -48,16 +48,11 @@ class SdlTextCache {
     std::uint64_t lastUsedFrame = 0;
   };
 
-  TTF_Font* Font(int pixelSize, bool bold);
   SDL_Surface* Rasterise(const TextBlock& block, int wrapWidth);
   void Release(Entry& entry);
 
   SDL_Renderer* renderer_;
-  std::filesystem::path fontFile_;
-  std::filesystem::path boldFile_;  // empty: bold is synthesised from fontFile_
-  bool ttfReady_ = false;
-  bool fontFailureLogged_ = false;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  SdlFonts& fonts_;
   std::unordered_map<const TextBlock*, Entry> entries_;
   std::uint64_t frame_ = 0;
   std::uint64_t renderCount_ = 0;
