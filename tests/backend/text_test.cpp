@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "canvas_probe.h"
 #include "engine/assets/asset_store.h"
@@ -154,20 +155,41 @@ TEST_F(TextTest, SameBlockIsRasterisedOnceNewOrResizedAgain) {
   EXPECT_EQ(renderer_->GetStats().textRenders, 3u);
 }
 
-TEST(TextWithoutFont, DrawsNothingAndSaysSo) {
-  auto renderer = SdlRenderer::CreateOffscreen("/nonexistent/font.ttf", nullptr);
-  ASSERT_NE(renderer, nullptr);
-  DrawList list;
-  list.clearColor = Color::Black();
-  list.commands = {Text({0, 0, 400, 100}, Block({{"NO FONT", Color::White()}}))};
-  std::vector<std::string> messages;
-  auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view m) { messages.emplace_back(m); });
-  renderer->Render(list);
-  renderer->Render(list);
-  engine::Log::SetSink(previous);
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("/nonexistent/font.ttf"), std::string::npos);
-  EXPECT_EQ(CanvasProbe(*renderer).Ink(kBlack)[0], -1);
+TEST(TextWithoutFont, ABadFontFallsBackToTheSystemOneAndNoFontDrawsNothing) {
+  const std::filesystem::path damaged =
+      std::filesystem::temp_directory_path() / ("velmora_damaged_font_" + std::to_string(getpid()) + ".ttf");
+  std::ofstream(damaged) << "not a font at all";
+  struct Case {
+    std::filesystem::path font;
+    std::string message;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {damaged, "cannot open font " + damaged.string(), true},
+      {"/nonexistent/font.ttf", "cannot open font /nonexistent/font.ttf", true},
+      {"", "text is off: cannot open font (none found)", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.font);
+    auto renderer = SdlRenderer::CreateOffscreen(c.font, nullptr);
+    ASSERT_NE(renderer, nullptr);
+    DrawList list;
+    list.clearColor = Color::Black();
+    list.commands = {Text({0, 0, 400, 100}, Block({{"NO FONT", Color::White()}}))};
+    std::vector<std::string> messages;
+    auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view m) { messages.emplace_back(m); });
+    renderer->Render(list);
+    list.commands[0].text = Block({{"AGAIN", Color::White()}}, TextAlign::MiddleCenter, 20.0f);
+    renderer->Render(list);
+    engine::Log::SetSink(previous);
+    ASSERT_EQ(messages.size(), 1u);  // said once, not once a size
+    EXPECT_TRUE(messages[0].starts_with(c.message)) << messages[0];
+    if (c.drawn) {
+      EXPECT_NE(messages[0].find(engine::FontLocator::kFallbackFont), std::string::npos) << messages[0];
+    }
+    EXPECT_EQ(CanvasProbe(*renderer).Ink(kBlack)[0] >= 0, c.drawn);
+  }
+  std::filesystem::remove(damaged);
 }
 
 TEST_F(TextTest, BoldTextIsHeavierThanRegular) {

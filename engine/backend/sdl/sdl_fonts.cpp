@@ -33,7 +33,21 @@ TTF_Font* SdlFonts::Get(float fontSize, bool bold) {
     font = TTF_OpenFont(boldFile_.string().c_str(), pixels);
     boldFace = font != nullptr;
   }
-  if (ttfReady_ && !font && !fontFile_.empty()) font = TTF_OpenFont(fontFile_.string().c_str(), pixels);
+  if (ttfReady_ && !font && !fontFile_.empty()) {
+    font = TTF_OpenFont(fontFile_.string().c_str(), pixels);
+    if (!font && fontFile_ != FontLocator::kFallbackFont) {
+      // A damaged shipped font: the system's one still lets the game be read.
+      const std::string reason = TTF_GetError();
+      if (TTF_Font* fallback = TTF_OpenFont(FontLocator::kFallbackFont, pixels)) {
+        Log::Error("cannot open font " + fontFile_.string() + ": " + reason + "; using " +
+                   FontLocator::kFallbackFont);
+        TTF_CloseFont(fallback);
+        fontFile_ = FontLocator::kFallbackFont;
+        boldFile_ = FontLocator::BoldFace(fontFile_);
+        return Get(fontSize, bold);
+      }
+    }
+  }
   if (!font) {
     if (!failureLogged_) {
       Log::Error("text is off: cannot open font " +
