@@ -54,7 +54,10 @@ class VelmoraE2E : public testing::Test {
   // Runs `prefix velmora args` in the test's folder through the shell; `prefix` sets the
   // environment or wraps the program (xvfb-run).
   Outcome Velmora(const std::string& args, const std::string& prefix = "") {
-    const std::string command = "cd '" + dir_.string() + "' && " + prefix + " '" VELMORA_BINARY "' " + args +
+    // Sanitised builds: libraries SDL loads keep allocations that are not ours.
+    const std::string leaks = "LSAN_OPTIONS=\"${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0:"
+                              "suppressions=" VELMORA_LSAN_SUPPRESSIONS "\" ";
+    const std::string command = "cd '" + dir_.string() + "' && " + leaks + prefix + " '" VELMORA_BINARY "' " + args +
                                 " --data-dir data >out.txt 2>err.txt";
     const int status = std::system(command.c_str());
     Outcome run;
@@ -184,8 +187,8 @@ TEST_F(VelmoraE2E, WindowedOnAVirtualDisplayDrawsTheSameScreen) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   File("tap.txt", kTapScript);
   // Real time in a window: the frames differ in number, not in what the screen shows.
-  // The display libraries SDL loads (D-Bus, X11 drivers) keep a few allocations until
-  // exit, so a sanitised build checks leaks in the headless runs only.
+  // The X11 drivers SDL loads and unloads keep a few allocations that a suppression
+  // cannot name, so a sanitised build checks leaks in the runs without a window only.
   const Outcome run = Velmora("--script tap.txt --screenshot window.png",
                               "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
                               "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY xvfb-run -a -s '-screen 0 800x900x24'");
