@@ -106,3 +106,19 @@ TEST_F(AudioTest, NoUsableAudioDeviceFallsBackToSilence) {
 }
 
 }  // namespace
+
+// The shipped sounds and music, WAV and Ogg alike, decode with the mixer the game uses.
+TEST(ShippedAudio, EveryClipDecodes) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  LogCapture log;
+  engine::AssetStore assets(engine::AssetStore::DefaultRoot());
+  const std::vector<std::string> files = assets.ListFiles("audio");
+  ASSERT_FALSE(files.empty()) << "no audio folder under " << assets.Root();
+  auto device = engine::SdlAudioDevice::Open(assets);
+  ASSERT_NE(dynamic_cast<engine::SdlAudioDevice*>(device.get()), nullptr);
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    EXPECT_NE(device->LoadClip(fs::path(file).stem().string()), AudioDevice::kInvalid);
+  }
+  EXPECT_TRUE(log.messages.empty()) << log.messages.front();
+}
