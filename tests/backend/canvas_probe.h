@@ -23,6 +23,7 @@ inline std::ostream& operator<<(std::ostream& os, const Rgba& c) {
 class CanvasProbe {
  public:
   explicit CanvasProbe(engine::Renderer& renderer) { ok = renderer.ReadPixels(pixels, width, height); }
+  CanvasProbe(std::vector<std::uint8_t> rgba, int w, int h) : ok(true), pixels(std::move(rgba)), width(w), height(h) {}
 
   Rgba At(int x, int y) const {
     const auto* p = &pixels[static_cast<std::size_t>((y * width + x) * 4)];

@@ -202,3 +202,92 @@ TEST(RendererLifetime, PictureOutlivingItsRendererIsUploadedAfreshByTheNext) {
 }
 
 }  // namespace
+
+// A window of any shape: the canvas is letter-boxed into it at the window's resolution
+// (text rasterised at that size, not stretched), and screenshots stay canvas-sized and
+// the same as a canvas-sized renderer's.
+TEST(RendererOutput, LetterboxesAtTheOutputsResolutionAndScreenshotsAtTheCanvas) {
+  auto text = std::make_shared<engine::TextBlock>();
+  text->spans = {{"HH", Color::White()}};
+  text->fontSize = 100.0f;
+  DrawList list;
+  list.clearColor = kBackground;
+  list.commands.push_back(Quad({0, 0, 720, 100}, Color(1, 0, 0)));
+  DrawCommand label;
+  label.kind = DrawCommand::Kind::Text;
+  label.rect = {0, 600, 720, 200};
+  label.color = Color::White();
+  label.text = text;
+  list.commands.push_back(label);
+
+  std::string error;
+  auto canvasSized = SdlRenderer::CreateOffscreen(engine::FontLocator::kFallbackFont, &error);
+  ASSERT_NE(canvasSized, nullptr) << error;
+  canvasSized->Render(list);
+  const CanvasProbe reference(*canvasSized);
+  const auto referenceInk = reference.Ink(kBackgroundRgba, 0, 600, 720, 800);
+  const int referenceInkHeight = referenceInk[3] - referenceInk[1];
+  ASSERT_GT(referenceInkHeight, 50);
+  // Of the text's pixels, the share that are edge shades rather than background or
+  // glyph: a stretched raster doubles its blurred edges along with everything else.
+  auto edgeShare = [](const CanvasProbe& probe, const std::array<int, 4>& box) {
+    int edge = 0, all = 0;
+    for (int y = box[1]; y <= box[3]; ++y)
+      for (int x = box[0]; x <= box[2]; ++x) {
+        ++all;
+        edge += !probe.Near(x, y, kBackgroundRgba, 40) && !probe.Near(x, y, {255, 255, 255, 255}, 40);
+      }
+    return static_cast<double>(edge) / all;
+  };
+  const double referenceEdges = edgeShare(reference, referenceInk);
+
+  struct Case {
+    int width, height;
+    float scale;    // output pixels per canvas pixel
+    int x0, y0;     // where the canvas's top-left corner lands
+  };
+  const Case cases[] = {
+      {360, 1000, 0.5f, 0, 180},        // a tall window: bars above and below
+      {1000, 400, 0.3125f, 388, 0},     // a wide one: bars on the sides
+      {1440, 2560, 2.0f, 0, 0},         // a sharp phone screen: twice the canvas
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    auto renderer = SdlRenderer::CreateOffscreen(engine::FontLocator::kFallbackFont, &error, c.width, c.height);
+    ASSERT_NE(renderer, nullptr) << error;
+    renderer->Render(list);
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(renderer->ReadOutput(rgba, w, h));
+    ASSERT_EQ(w, c.width);
+    ASSERT_EQ(h, c.height);
+    const CanvasProbe out(std::move(rgba), w, h);
+    auto at = [&](float cx, float cy) {
+      return std::pair{c.x0 + static_cast<int>(cx * c.scale), c.y0 + static_cast<int>(cy * c.scale)};
+    };
+    const auto [barX, barY] = at(360, 50);
+    EXPECT_PIXEL(out, barX, barY, 255, 0, 0);
+    const auto [bgX, bgY] = at(360, 400);
+    EXPECT_PIXEL(out, bgX, bgY, kBackgroundRgba.r, kBackgroundRgba.g, kBackgroundRgba.b);
+    if (c.y0 > 0) {
+      EXPECT_PIXEL(out, c.width / 2, c.y0 / 2, 0, 0, 0);
+    }
+    if (c.x0 > 0) {
+      EXPECT_PIXEL(out, c.x0 / 2, c.height / 2, 0, 0, 0);
+    }
+    // Glyphs drawn at the output's size: ink as tall as the canvas's times the scale.
+    const auto [tx0, ty0] = at(0, 600);
+    const auto [tx1, ty1] = at(720, 800);
+    const auto ink = out.Ink(kBackgroundRgba, tx0, ty0, tx1, ty1);
+    EXPECT_NEAR(ink[3] - ink[1], referenceInkHeight * c.scale, 3.0f);
+    if (c.scale > 1.0f) {
+      EXPECT_LT(edgeShare(out, ink), referenceEdges * 0.75);
+    }
+
+    const CanvasProbe shot(*renderer);
+    ASSERT_TRUE(shot.ok);
+    ASSERT_EQ(shot.width, 720);
+    ASSERT_EQ(shot.height, 1280);
+    EXPECT_TRUE(shot.pixels == reference.pixels);
+  }
+}

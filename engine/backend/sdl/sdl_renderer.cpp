@@ -62,7 +62,17 @@ SDL_Rect ToPixelRect(const Rect& r) {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-// Copies `src` of `texture` to `dst`, turned `degrees` clockwise about `pivot` (canvas pixels).
+// Text is rasterised at the view's scale rounded to eighths, so resizing a window
+// re-rasterises each text a bounded number of times; the small rest is resampled.
+float RasterScale(float viewScale) { return std::max(0.125f, std::round(viewScale * 8.0f) / 8.0f); }
+
+std::optional<SDL_Rect> Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect out;
+  if (!SDL_IntersectRect(&a, &b, &out)) return std::nullopt;
+  return out;
+}
+
+// Copies `src` of `texture` to `dst`, turned `degrees` clockwise about `pivot` (target pixels).
 void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, float degrees,
           Vec2 pivot) {
   if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
@@ -76,10 +86,12 @@ void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, con
 
 }  // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(const std::filesystem::path& fontFile, std::string* error) {
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(const std::filesystem::path& fontFile, std::string* error,
+                                                          int outputWidth, int outputHeight) {
   std::unique_ptr<SdlRenderer> self(new SdlRenderer());
   self->fontFile_ = fontFile;
-  self->surface_ = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_RGBA32);
+  self->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, outputWidth), std::max(1, outputHeight), 32,
+                                                  SDL_PIXELFORMAT_RGBA32);
   if (self->surface_) self->renderer_ = SDL_CreateSoftwareRenderer(self->surface_);
   if (!self->renderer_) {
     if (error) *error = std::string("cannot create the off-screen renderer: ") + SDL_GetError();
@@ -106,13 +118,6 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, co
   }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(self->renderer_, &info) == 0) self->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  self->canvas_ = SDL_CreateTexture(self->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    kCanvasWidth, kCanvasHeight);
-  if (!self->canvas_) {
-    if (error) *error = std::string("cannot create the canvas texture: ") + SDL_GetError();
-    return nullptr;
-  }
-  SDL_SetTextureScaleMode(self->canvas_, SDL_ScaleModeLinear);
   if (!self->Init(error)) return nullptr;
   return self;
 }
@@ -139,38 +144,55 @@ const SdlRenderer::Stats& SdlRenderer::GetStats() const {
 }
 
 void SdlRenderer::Render(const DrawList& list) {
-  if (canvas_) SDL_SetRenderTarget(renderer_, canvas_);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, Channel(list.clearColor.r), Channel(list.clearColor.g),
-                         Channel(list.clearColor.b), Channel(list.clearColor.a));
-  SDL_RenderClear(renderer_);
-
-  std::optional<Rect> clip;
-  for (const DrawCommand& command : list.commands) {
-    if (command.clip != clip) {
-      clip = command.clip;
-      if (clip) {
-        const SDL_Rect r = ToPixelRect(*clip);
-        SDL_RenderSetClipRect(renderer_, &r);
-      } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-      }
-    }
-    if (command.kind == DrawCommand::Kind::Text) {
-      DrawText(command);
-    } else {
-      DrawQuad(command);
-    }
-  }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  text_->EndFrame();
+  last_ = list;  // shares textures and text blocks; copies only the command array
+  int outW = 0, outH = 0;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  const Letterbox box = Letterbox::Fit(kCanvasSize, Vec2(static_cast<float>(outW), static_cast<float>(outH)));
+  DrawFrame(list, View{box.area.x, box.area.y, box.scale});
   rendered_ = true;
   if (window_) {
     Present();
   } else {
     SDL_RenderFlush(renderer_);
   }
+}
+
+void SdlRenderer::DrawFrame(const DrawList& list, const View& view) {
+  // The bars, then the canvas's own background inside them.
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect area = ToPixelRect({view.x, view.y, kCanvasSize.x * view.scale, kCanvasSize.y * view.scale});
+  SDL_SetRenderDrawColor(renderer_, Channel(list.clearColor.r), Channel(list.clearColor.g),
+                         Channel(list.clearColor.b), Channel(list.clearColor.a));
+  SDL_RenderFillRect(renderer_, &area);
+
+  // Nothing spills into the bars; scroll views clip further.
+  std::optional<SDL_Rect> clip = area;
+  SDL_RenderSetClipRect(renderer_, &area);
+  std::optional<Rect> lastClip;
+  for (const DrawCommand& command : list.commands) {
+    if (command.clip != lastClip) {
+      lastClip = command.clip;
+      clip = area;
+      if (lastClip) {
+        const Rect& c = *lastClip;
+        clip = Intersect(area, ToPixelRect({view.x + c.x * view.scale, view.y + c.y * view.scale, c.w * view.scale,
+                                            c.h * view.scale}));
+      }
+      if (clip) SDL_RenderSetClipRect(renderer_, &*clip);
+    }
+    if (!clip) continue;  // clipped away entirely
+    if (command.kind == DrawCommand::Kind::Text) {
+      DrawText(command, view);
+    } else {
+      DrawQuad(command, view);
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  text_->EndFrame();
 }
 
 SDL_Texture* SdlRenderer::Upload(Texture& texture) {
@@ -205,25 +227,26 @@ SDL_Texture* SdlRenderer::Upload(Texture& texture) {
   return result;
 }
 
-void SdlRenderer::DrawSolid(const DrawCommand& command) {
+void SdlRenderer::DrawSolid(const DrawCommand& command, const View& view) {
   const SDL_Color color{Channel(command.color.r), Channel(command.color.g), Channel(command.color.b),
                         Channel(command.color.a)};
   if (color.a == 0) return;
   const Rect& d = command.rect;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   if (command.rotation == 0.0f) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    const SDL_FRect rect{d.x, d.y, d.w, d.h};
+    const SDL_FRect rect{view.x + d.x * view.scale, view.y + d.y * view.scale, d.w * view.scale, d.h * view.scale};
     SDL_RenderFillRectF(renderer_, &rect);
     return;
   }
   // Turned: two triangles through the corners rotated about the pivot (clockwise on a
-  // y-down canvas is a positive angle).
+  // y-down canvas is a positive angle), then placed on the target.
   const float radians = command.rotation * std::numbers::pi_v<float> / 180.0f;
   const float c = std::cos(radians), s = std::sin(radians);
   auto turn = [&](float x, float y) {
     const float rx = x - command.pivot.x, ry = y - command.pivot.y;
-    return SDL_FPoint{command.pivot.x + rx * c - ry * s, command.pivot.y + rx * s + ry * c};
+    return SDL_FPoint{view.x + (command.pivot.x + rx * c - ry * s) * view.scale,
+                      view.y + (command.pivot.y + rx * s + ry * c) * view.scale};
   };
   const SDL_Vertex corners[4] = {{turn(d.x, d.y), color, {0, 0}},
                                  {turn(d.x + d.w, d.y), color, {0, 0}},
@@ -233,11 +256,11 @@ void SdlRenderer::DrawSolid(const DrawCommand& command) {
   SDL_RenderGeometry(renderer_, nullptr, corners, 4, indices, 6);
 }
 
-void SdlRenderer::DrawQuad(const DrawCommand& command) {
+void SdlRenderer::DrawQuad(const DrawCommand& command, const View& view) {
   // Solid rectangles are filled rather than drawn as a stretched 1x1 texture: SDL's
   // software blitter loses a tiny source rect entirely when it is clipped.
   if (!command.texture) {
-    DrawSolid(command);
+    DrawSolid(command, view);
     return;
   }
   SDL_Texture* texture = Upload(*command.texture);
@@ -254,11 +277,16 @@ void SdlRenderer::DrawQuad(const DrawCommand& command) {
                      static_cast<int>(std::lround(command.uv.y * static_cast<float>(th))),
                      static_cast<int>(std::lround(command.uv.w * static_cast<float>(tw))),
                      static_cast<int>(std::lround(command.uv.h * static_cast<float>(th)))};
+  // Canvas rect to target pixels; the pivot goes along.
+  auto place = [&](float x, float y, float w, float h) {
+    return SDL_FRect{view.x + x * view.scale, view.y + y * view.scale, w * view.scale, h * view.scale};
+  };
+  const Vec2 pivot{view.x + command.pivot.x * view.scale, view.y + command.pivot.y * view.scale};
   const Rect& d = command.rect;
   const bool sliced = (command.slice[0] > 0 || command.slice[1] > 0 || command.slice[2] > 0 ||
                                           command.slice[3] > 0);
   if (!sliced) {
-    Copy(renderer_, texture, src, SDL_FRect{d.x, d.y, d.w, d.h}, command.rotation, command.pivot);
+    Copy(renderer_, texture, src, place(d.x, d.y, d.w, d.h), command.rotation, pivot);
     return;
   }
 
@@ -283,15 +311,16 @@ void SdlRenderer::DrawQuad(const DrawCommand& command) {
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       const SDL_Rect piece{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
-      const SDL_FRect to{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-      Copy(renderer_, texture, piece, to, command.rotation, command.pivot);
+      const SDL_FRect to = place(dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]);
+      Copy(renderer_, texture, piece, to, command.rotation, pivot);
     }
   }
 }
 
-void SdlRenderer::DrawText(const DrawCommand& command) {
+void SdlRenderer::DrawText(const DrawCommand& command, const View& view) {
   if (!command.text) return;
-  const SdlTextCache::Rendered rendered = text_->Get(command.text, command.rect.w);
+  const float rasterScale = RasterScale(view.scale);
+  const SdlTextCache::Rendered rendered = text_->Get(command.text, command.rect.w, rasterScale);
   if (!rendered.texture) return;
   const Uint8 alpha = Channel(command.color.a);
   if (alpha == 0) return;
@@ -299,29 +328,26 @@ void SdlRenderer::DrawText(const DrawCommand& command) {
                          Channel(command.color.b));
   SDL_SetTextureAlphaMod(rendered.texture, alpha);
 
+  // Aligned in canvas units, then placed on the target.
   const Rect& r = command.rect;
-  float x = r.x + (r.w - static_cast<float>(rendered.width)) * AlignX(command.text->align);
-  float y = r.y + (r.h - static_cast<float>(rendered.height)) * AlignY(command.text->align);
-  if (command.rotation == 0.0f) {
-    // Whole pixels keep the glyphs sharp.
+  const float w = static_cast<float>(rendered.width) / rasterScale;
+  const float h = static_cast<float>(rendered.height) / rasterScale;
+  float x = view.x + (r.x + (r.w - w) * AlignX(command.text->align)) * view.scale;
+  float y = view.y + (r.y + (r.h - h) * AlignY(command.text->align)) * view.scale;
+  const float k = view.scale / rasterScale;
+  if (command.rotation == 0.0f && k == 1.0f) {
+    // Whole pixels at the rasterised size keep the glyphs sharp.
     x = std::round(x);
     y = std::round(y);
   }
   const SDL_Rect src{0, 0, rendered.width, rendered.height};
+  const Vec2 pivot{view.x + command.pivot.x * view.scale, view.y + command.pivot.y * view.scale};
   Copy(renderer_, rendered.texture, src,
-       SDL_FRect{x, y, static_cast<float>(rendered.width), static_cast<float>(rendered.height)}, command.rotation,
-       command.pivot);
+       SDL_FRect{x, y, static_cast<float>(rendered.width) * k, static_cast<float>(rendered.height) * k},
+       command.rotation, pivot);
 }
 
 void SdlRenderer::Present() {
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  const Letterbox box = Letterbox::Fit(kCanvasSize, Vec2(static_cast<float>(outW), static_cast<float>(outH)));
-  const SDL_FRect dst{box.area.x, box.area.y, box.area.w, box.area.h};
-  SDL_RenderCopyF(renderer_, canvas_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
   if (!vsync_) {
     const std::uint64_t now = SDL_GetTicks64();
@@ -332,13 +358,37 @@ void SdlRenderer::Present() {
 
 bool SdlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
   if (!rendered_) return false;
+  if (!window_ && surface_->w == kCanvasWidth && surface_->h == kCanvasHeight) return ReadOutput(rgba, width, height);
+
+  // A window's back buffer is gone after presenting, and a surface of another size holds
+  // the canvas scaled: draw the last frame again, unscaled, on a canvas of its own.
+  if (!canvas_) {
+    canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kCanvasWidth,
+                                kCanvasHeight);
+  }
+  if (!canvas_ || SDL_SetRenderTarget(renderer_, canvas_) != 0) {
+    Log::Error(std::string("cannot draw the frame for a screenshot: ") + SDL_GetError());
+    return false;
+  }
+  DrawFrame(last_, View{});
   width = kCanvasWidth;
   height = kCanvasHeight;
   rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-  if (canvas_) SDL_SetRenderTarget(renderer_, canvas_);
   const int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4);
-  if (canvas_) SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
   if (rc != 0) {
+    Log::Error(std::string("cannot read back the frame: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool SdlRenderer::ReadOutput(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+  if (!rendered_ || window_) return false;
+  width = surface_->w;
+  height = surface_->h;
+  rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) != 0) {
     Log::Error(std::string("cannot read back the frame: ") + SDL_GetError());
     return false;
   }

@@ -1,7 +1,10 @@
-// Draws DrawLists with SDL's 2D renderer, always onto a canvas of kCanvasSize pixels:
-// off-screen that canvas is a software surface (no display needed); on a window it is a
-// render target that is then shown scaled to fit, letter-boxed. Both go through the same
-// drawing code, so a headless screenshot shows what the window shows.
+// Draws DrawLists with SDL's 2D renderer onto an output of any size: the canvas is
+// scaled to fit and centred (letter-boxed) and drawn at the output's own resolution, so
+// text and pictures stay sharp on a large phone screen. The output is a window, or an
+// off-screen software surface (no display needed; by default exactly canvas-sized).
+// Screenshots are always at canvas resolution: where the output is not canvas-sized the
+// last frame is drawn once more, unscaled, for them. Window and off-screen go through
+// the same drawing code, so a headless screenshot shows what the window shows.
 #pragma once
 
 #include <cstdint>
@@ -30,9 +33,12 @@ class SdlRenderer final : public Renderer {
     std::uint64_t textRenders = 0;     // text blocks laid out and rasterised
   };
 
-  // A software renderer on a surface of its own; needs no display. Null (with a
+  // A software renderer on a surface of its own; needs no display. A surface other
+  // than canvas-sized (pixels) stands in for a window of that size. Null (with a
   // reason) when SDL cannot create it.
-  static std::unique_ptr<SdlRenderer> CreateOffscreen(const std::filesystem::path& fontFile, std::string* error);
+  static std::unique_ptr<SdlRenderer> CreateOffscreen(const std::filesystem::path& fontFile, std::string* error,
+                                                      int outputWidth = static_cast<int>(kCanvasSize.x),
+                                                      int outputHeight = static_cast<int>(kCanvasSize.y));
 
   // A renderer for `window` (hardware when available, else software); the window must
   // outlive the renderer.
@@ -44,7 +50,10 @@ class SdlRenderer final : public Renderer {
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   void Render(const DrawList& list) override;
+  // The last frame at canvas resolution.
   bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
+  // Off-screen only: the whole surface as drawn, bars included, at its own size.
+  bool ReadOutput(std::vector<std::uint8_t>& rgba, int& width, int& height);
 
   const Stats& GetStats() const;
   // Measures text with the font this renderer draws it with.
@@ -52,25 +61,33 @@ class SdlRenderer final : public Renderer {
   bool HasVsync() const { return vsync_; }
 
  private:
+  // Where canvas pixels land on the current target.
+  struct View {
+    float x = 0.0f, y = 0.0f;  // the canvas's top-left corner, target pixels
+    float scale = 1.0f;        // target pixels per canvas pixel
+  };
+
   SdlRenderer() = default;
   bool Init(std::string* error);
 
+  void DrawFrame(const DrawList& list, const View& view);
   SDL_Texture* Upload(Texture& texture);
-  void DrawQuad(const DrawCommand& command);
-  void DrawSolid(const DrawCommand& command);
-  void DrawText(const DrawCommand& command);
+  void DrawQuad(const DrawCommand& command, const View& view);
+  void DrawSolid(const DrawCommand& command, const View& view);
+  void DrawText(const DrawCommand& command, const View& view);
   void Present();
 
   SDL_Window* window_ = nullptr;        // null off-screen
-  SDL_Surface* surface_ = nullptr;      // the canvas off-screen
+  SDL_Surface* surface_ = nullptr;      // the output off-screen
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* canvas_ = nullptr;       // the canvas on a window
+  SDL_Texture* canvas_ = nullptr;       // canvas-sized target for screenshots; made when first needed
   std::unique_ptr<SdlFonts> fonts_;
   std::unique_ptr<SdlTextCache> text_;
   std::filesystem::path fontFile_;
   // Uploaded pictures hold a weak reference to this, so a picture outliving the renderer
   // does not free a texture that SDL_DestroyRenderer has already freed.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  DrawList last_;  // the last frame, for screenshots drawn again at canvas size
   mutable Stats stats_;
   bool rendered_ = false;
   bool vsync_ = false;

@@ -30,12 +30,13 @@ SdlTextCache::~SdlTextCache() {
   for (auto& [key, entry] : entries_) Release(entry);
 }
 
-SDL_Surface* SdlTextCache::Rasterise(const TextBlock& block, int wrapWidth) {
-  TTF_Font* font = fonts_.Get(block.fontSize, block.bold);
+SDL_Surface* SdlTextCache::Rasterise(const TextBlock& block, int wrapWidth, float scale) {
+  TTF_Font* font = fonts_.Get(block.fontSize * scale, block.bold);
   if (!font) return nullptr;
+  // Line breaks and places come from the canvas-sized layout the UI measured.
   const TextLayout layout = LayoutText(block, static_cast<float>(wrapWidth), fonts_);
-  const int width = static_cast<int>(std::ceil(layout.size.x));
-  const int height = static_cast<int>(std::ceil(layout.size.y));
+  const int width = static_cast<int>(std::ceil(layout.size.x * scale));
+  const int height = static_cast<int>(std::ceil(layout.size.y * scale));
   if (width <= 0 || height <= 0) return nullptr;
 
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -43,9 +44,8 @@ SDL_Surface* SdlTextCache::Rasterise(const TextBlock& block, int wrapWidth) {
   SDL_FillRect(surface, nullptr, 0);
 
   // Lines are aligned inside the block's own box; the renderer aligns the box in the rect.
-  const Vec2 box(static_cast<float>(width), static_cast<float>(height));
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
-    const Vec2 origin = layout.LineOrigin(i, box, block.align);
+    const Vec2 origin = layout.LineOrigin(i, layout.size, block.align);
     for (const TextLine::Piece& piece : layout.lines[i].pieces) {
       if (piece.text.find_first_not_of(' ') == std::string::npos) continue;
       SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, piece.text.c_str(), ToSdl(piece.color));
@@ -53,8 +53,8 @@ SDL_Surface* SdlTextCache::Rasterise(const TextBlock& block, int wrapWidth) {
       // Copy, not blend: pieces do not overlap and the target starts transparent, so
       // blending would only darken the glyph edges.
       SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
-      SDL_Rect at{static_cast<int>(std::lround(origin.x + piece.x)), static_cast<int>(std::lround(origin.y)),
-                  glyphs->w, glyphs->h};
+      SDL_Rect at{static_cast<int>(std::lround((origin.x + piece.x) * scale)),
+                  static_cast<int>(std::lround(origin.y * scale)), glyphs->w, glyphs->h};
       SDL_BlitSurface(glyphs, nullptr, surface, &at);
       SDL_FreeSurface(glyphs);
     }
@@ -62,17 +62,19 @@ SDL_Surface* SdlTextCache::Rasterise(const TextBlock& block, int wrapWidth) {
   return surface;
 }
 
-SdlTextCache::Rendered SdlTextCache::Get(const std::shared_ptr<const TextBlock>& block, float wrapWidth) {
+SdlTextCache::Rendered SdlTextCache::Get(const std::shared_ptr<const TextBlock>& block, float wrapWidth,
+                                         float scale) {
   if (!block) return {};
   const int wrap = std::max(1, static_cast<int>(std::lround(wrapWidth)));
   Entry& entry = entries_[block.get()];
   // An expired weak pointer means the address was reused by a new block.
-  if (entry.block.lock() != block || entry.wrapWidth != wrap) {
+  if (entry.block.lock() != block || entry.wrapWidth != wrap || entry.scale != scale) {
     Release(entry);
     entry.block = block;
     entry.wrapWidth = wrap;
+    entry.scale = scale;
     ++renderCount_;
-    if (SDL_Surface* surface = Rasterise(*block, wrap)) {
+    if (SDL_Surface* surface = Rasterise(*block, wrap, scale)) {
       entry.rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
       entry.rendered.width = surface->w;
       entry.rendered.height = surface->h;
