@@ -183,6 +183,15 @@ TEST_F(RendererTest, ChangedTextureIsUploadedAgainAndDestroyedOneDisappears) {
   EXPECT_EQ(renderer_->GetStats().textureUploads, 3u);
 }
 
+// Headless runs draw only the frames they take pictures of.
+TEST_F(RendererTest, OffscreenFramesAreDrawnWhenRead) {
+  list_.commands.push_back(Quad({0, 0, 100, 100}, Color::White(), SolidTexture(4, 4, {0, 255, 0, 255})));
+  for (int i = 0; i < 5; ++i) renderer_->Render(list_);
+  EXPECT_EQ(renderer_->GetStats().textureUploads, 0u);
+  EXPECT_PIXEL(CanvasProbe(*renderer_), 50, 50, 0, 255, 0);
+  EXPECT_EQ(renderer_->GetStats().textureUploads, 1u);
+}
+
 TEST(RendererLifetime, PictureOutlivingItsRendererIsUploadedAfreshByTheNext) {
   auto picture = SolidTexture(4, 4, {0, 255, 0, 255});
   DrawList list;
@@ -191,17 +200,16 @@ TEST(RendererLifetime, PictureOutlivingItsRendererIsUploadedAfreshByTheNext) {
     auto first = SdlRenderer::CreateOffscreen({}, nullptr);
     ASSERT_NE(first, nullptr);
     first->Render(list);
+    EXPECT_TRUE(CanvasProbe(*first).ok);  // off-screen frames are drawn when read
   }
   // The first renderer's upload is stale now; drawing again must not use it.
   auto second = SdlRenderer::CreateOffscreen({}, nullptr);
   ASSERT_NE(second, nullptr);
   second->Render(list);
-  EXPECT_EQ(second->GetStats().textureUploads, 1u);
   EXPECT_PIXEL(CanvasProbe(*second), 25, 25, 0, 255, 0);
+  EXPECT_EQ(second->GetStats().textureUploads, 1u);
   picture.reset();  // frees the upload through the live renderer
 }
-
-}  // namespace
 
 // A window of any shape: the canvas is letter-boxed into it at the window's resolution
 // (text rasterised at that size, not stretched), and screenshots stay canvas-sized and
@@ -291,3 +299,5 @@ TEST(RendererOutput, LetterboxesAtTheOutputsResolutionAndScreenshotsAtTheCanvas)
     EXPECT_TRUE(shot.pixels == reference.pixels);
   }
 }
+
+}  // namespace

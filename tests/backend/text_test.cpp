@@ -179,15 +179,17 @@ TEST(TextWithoutFont, ABadFontFallsBackToTheSystemOneAndNoFontDrawsNothing) {
     std::vector<std::string> messages;
     auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view m) { messages.emplace_back(m); });
     renderer->Render(list);
+    const bool drawn = CanvasProbe(*renderer).Ink(kBlack)[0] >= 0;
     list.commands[0].text = Block({{"AGAIN", Color::White()}}, TextAlign::MiddleCenter, 20.0f);
     renderer->Render(list);
+    EXPECT_EQ(CanvasProbe(*renderer).Ink(kBlack)[0] >= 0, drawn);
     engine::Log::SetSink(previous);
     ASSERT_EQ(messages.size(), 1u);  // said once, not once a size
     EXPECT_TRUE(messages[0].starts_with(c.message)) << messages[0];
     if (c.drawn) {
       EXPECT_NE(messages[0].find(engine::FontLocator::kFallbackFont), std::string::npos) << messages[0];
     }
-    EXPECT_EQ(CanvasProbe(*renderer).Ink(kBlack)[0] >= 0, c.drawn);
+    EXPECT_EQ(drawn, c.drawn);
   }
   std::filesystem::remove(damaged);
 }

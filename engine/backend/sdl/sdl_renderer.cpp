@@ -145,17 +145,25 @@ const SdlRenderer::Stats& SdlRenderer::GetStats() const {
 
 void SdlRenderer::Render(const DrawList& list) {
   last_ = list;  // shares textures and text blocks; copies only the command array
+  rendered_ = true;
+  if (window_) {
+    DrawOutput();
+    Present();
+  } else {
+    // Off-screen nobody sees the frame until it is read: a headless run pays only for
+    // the frames it takes pictures of.
+    outputStale_ = true;
+  }
+}
+
+void SdlRenderer::DrawOutput() {
   int outW = 0, outH = 0;
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   const Letterbox box = Letterbox::Fit(kCanvasSize, Vec2(static_cast<float>(outW), static_cast<float>(outH)));
-  DrawFrame(list, View{box.area.x, box.area.y, box.scale});
-  rendered_ = true;
-  if (window_) {
-    Present();
-  } else {
-    SDL_RenderFlush(renderer_);
-  }
+  DrawFrame(last_, View{box.area.x, box.area.y, box.scale});
+  if (!window_) SDL_RenderFlush(renderer_);
+  outputStale_ = false;
 }
 
 void SdlRenderer::DrawFrame(const DrawList& list, const View& view) {
@@ -385,6 +393,7 @@ bool SdlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& h
 
 bool SdlRenderer::ReadOutput(std::vector<std::uint8_t>& rgba, int& width, int& height) {
   if (!rendered_ || window_) return false;
+  if (outputStale_) DrawOutput();
   width = surface_->w;
   height = surface_->h;
   rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);

@@ -3,8 +3,9 @@
 // text and pictures stay sharp on a large phone screen. The output is a window, or an
 // off-screen software surface (no display needed; by default exactly canvas-sized).
 // Screenshots are always at canvas resolution: where the output is not canvas-sized the
-// last frame is drawn once more, unscaled, for them. Window and off-screen go through
-// the same drawing code, so a headless screenshot shows what the window shows.
+// last frame is drawn once more, unscaled, for them. Off-screen, a frame is drawn only
+// when it is read. Window and off-screen go through the same drawing code, so a headless
+// screenshot shows what the window shows.
 #pragma once
 
 #include <cstdint>
@@ -70,6 +71,8 @@ class SdlRenderer final : public Renderer {
   SdlRenderer() = default;
   bool Init(std::string* error);
 
+  // The last frame on the window or surface, letter-boxed.
+  void DrawOutput();
   void DrawFrame(const DrawList& list, const View& view);
   SDL_Texture* Upload(Texture& texture);
   void DrawQuad(const DrawCommand& command, const View& view);
@@ -90,6 +93,7 @@ class SdlRenderer final : public Renderer {
   DrawList last_;  // the last frame, for screenshots drawn again at canvas size
   mutable Stats stats_;
   bool rendered_ = false;
+  bool outputStale_ = false;  // off-screen: last_ is not on the surface yet
   bool vsync_ = false;
   std::uint64_t lastPresentMs_ = 0;  // for pacing windows that have no vsync
 };
