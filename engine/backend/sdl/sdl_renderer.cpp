@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kCanvasWidth = static_cast<int>(kCanvasSize.x);    // pixels
 constexpr int kCanvasHeight = static_cast<int>(kCanvasSize.y);
-constexpr std::uint64_t kFrameMs = 16;  // pacing for windows without vsync (~60 Hz)
+constexpr std::uint64_t kFrameMs = 16;  // pacing for windows without vsync or hidden ones (~60 Hz)
 
 // A picture's copy in one SDL renderer, stored in Texture::backendCache. Only SDL
 // renderers write that cache, so the cast back is safe.
@@ -147,7 +147,6 @@ void SdlRenderer::Render(const DrawList& list) {
   last_ = list;  // shares textures and text blocks; copies only the command array
   rendered_ = true;
   if (window_) {
-    DrawOutput();
     Present();
   } else {
     // Off-screen nobody sees the frame until it is read: a headless run pays only for
@@ -356,8 +355,14 @@ void SdlRenderer::DrawText(const DrawCommand& command, const View& view) {
 }
 
 void SdlRenderer::Present() {
-  SDL_RenderPresent(renderer_);
-  if (!vsync_) {
+  // A minimised window shows nothing, and vsync may stop pacing it: draw nothing and
+  // keep the frame rate by the clock, so the game goes on without spinning.
+  const bool hidden = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+  if (!hidden) {
+    DrawOutput();
+    SDL_RenderPresent(renderer_);
+  }
+  if (!vsync_ || hidden) {
     const std::uint64_t now = SDL_GetTicks64();
     if (lastPresentMs_ != 0 && now - lastPresentMs_ < kFrameMs) SDL_Delay(static_cast<Uint32>(kFrameMs - (now - lastPresentMs_)));
     lastPresentMs_ = SDL_GetTicks64();
