@@ -192,6 +192,24 @@ TEST_F(RendererTest, OffscreenFramesAreDrawnWhenRead) {
   EXPECT_EQ(renderer_->GetStats().textureUploads, 1u);
 }
 
+TEST_F(RendererTest, AfterALostDevicePicturesAndTextsAreMadeAgain) {
+  auto text = std::make_shared<engine::TextBlock>();
+  text->spans = {{"AGAIN", Color::White()}};
+  DrawCommand label;
+  label.kind = DrawCommand::Kind::Text;
+  label.rect = {0, 400, 720, 100};
+  label.color = Color::White();
+  label.text = text;
+  list_.commands = {Quad({0, 0, 100, 100}, Color::White(), SolidTexture(4, 4, {0, 255, 0, 255})), label};
+  const auto before = Draw().Ink(kBackgroundRgba, 0, 400, 720, 500);
+  renderer_->DeviceLost();
+  const CanvasProbe after = Draw();
+  EXPECT_EQ(renderer_->GetStats().textureUploads, 2u);
+  EXPECT_EQ(renderer_->GetStats().textRenders, 2u);
+  EXPECT_PIXEL(after, 50, 50, 0, 255, 0);
+  EXPECT_EQ(after.Ink(kBackgroundRgba, 0, 400, 720, 500), before);
+}
+
 TEST(RendererLifetime, PictureOutlivingItsRendererIsUploadedAfreshByTheNext) {
   auto picture = SolidTexture(4, 4, {0, 255, 0, 255});
   DrawList list;

@@ -138,6 +138,7 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       input_->SetWindowSize(event.window.data1, event.window.data2);
     }
+    if (event.type == SDL_RENDER_DEVICE_RESET) renderer_->DeviceLost();
     input_->Translate(event, out);
   }
 }

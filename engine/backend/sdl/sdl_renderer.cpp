@@ -138,6 +138,15 @@ SdlRenderer::~SdlRenderer() {
 
 TextMeasurer& SdlRenderer::Fonts() { return *fonts_; }
 
+void SdlRenderer::DeviceLost() {
+  // Uploads made before now belong to a dead generation: they are redone on next use
+  // and their SDL textures are left to SDL_DestroyRenderer.
+  alive_ = std::make_shared<int>(0);
+  text_->Clear();
+  if (canvas_) SDL_DestroyTexture(canvas_);
+  canvas_ = nullptr;
+}
+
 const SdlRenderer::Stats& SdlRenderer::GetStats() const {
   stats_.textRenders = text_ ? text_->RenderCount() : 0;
   return stats_;

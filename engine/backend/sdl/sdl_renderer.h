@@ -56,6 +56,10 @@ class SdlRenderer final : public Renderer {
   // Off-screen only: the whole surface as drawn, bars included, at its own size.
   bool ReadOutput(std::vector<std::uint8_t>& rgba, int& width, int& height);
 
+  // The graphics device was reset (SDL_RENDER_DEVICE_RESET: a lost GPU context) and
+  // every texture's content with it: pictures and texts are made again as they are drawn.
+  void DeviceLost();
+
   const Stats& GetStats() const;
   // Measures text with the font this renderer draws it with.
   TextMeasurer& Fonts();

@@ -98,6 +98,11 @@ void SdlTextCache::EndFrame() {
   ++frame_;
 }
 
+void SdlTextCache::Clear() {
+  for (auto& [key, entry] : entries_) Release(entry);
+  entries_.clear();
+}
+
 void SdlTextCache::Release(Entry& entry) {
   if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
   entry.rendered = {};

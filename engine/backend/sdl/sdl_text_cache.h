@@ -38,6 +38,8 @@ class SdlTextCache {
 
   // Drops textures whose block is gone or that were not drawn for a while.
   void EndFrame();
+  // Drops every texture (the device lost them).
+  void Clear();
 
   // How many times a block was laid out and rasterised (the cache's misses).
   std::uint64_t RenderCount() const { return renderCount_; }
