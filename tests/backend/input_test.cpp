@@ -108,13 +108,16 @@ TEST(SdlInput, TouchesGetSmallIndicesAndTheirMouseCopiesAreDropped) {
 
 TEST(SdlInput, EscapeAndAndroidBackAreBackAndClosingIsQuit) {
   engine::SdlInput input;
-  SDL_Event quit{};
+  SDL_Event quit{}, terminating{};
   quit.type = SDL_QUIT;
-  const auto out = Translate(input, {Key(SDLK_ESCAPE), Key(SDLK_ESCAPE, true), Key(SDLK_AC_BACK), Key(SDLK_a), quit});
-  ASSERT_EQ(out.size(), 3u);
+  terminating.type = SDL_APP_TERMINATING;
+  const auto out = Translate(
+      input, {Key(SDLK_ESCAPE), Key(SDLK_ESCAPE, true), Key(SDLK_AC_BACK), Key(SDLK_a), quit, terminating});
+  ASSERT_EQ(out.size(), 4u);
   EXPECT_EQ(out[0].type, InputEvent::Type::Back);
   EXPECT_EQ(out[1].type, InputEvent::Type::Back);
   EXPECT_EQ(out[2].type, InputEvent::Type::Quit);
+  EXPECT_EQ(out[3].type, InputEvent::Type::Quit);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ int SdlInput::FingerIndex(SDL_FingerID finger, bool allocate) {
 void SdlInput::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
   switch (event.type) {
     case SDL_QUIT:
+    case SDL_APP_TERMINATING:  // the phone's system is ending the app
       out.push_back({InputEvent::Type::Quit, 0, {}});
       break;
     case SDL_KEYDOWN:

@@ -1,6 +1,7 @@
 // Turns SDL events into the engine's InputEvents: mouse and touch become pointers in
 // canvas pixels (through the window's letterbox), Escape and the Android back key become
-// Back, closing the window becomes Quit. Internal to engine_sdl (includes SDL headers).
+// Back, closing the window (or the system ending the app) becomes Quit.
+// Internal to engine_sdl (includes SDL headers).
 #pragma once
 
 #include <SDL.h>
