@@ -64,7 +64,8 @@ void Build(engine::World& world) {
   GameObject& note = world.CreateObject("Note", &background);
   note.Rect().anchoredPosition = {0, 60};
   note.Rect().sizeDelta = {560, 200};
-  Label(world, note, "Text", "THE CATEGORIES AND LEVELS ARE ON THEIR WAY. UNTIL THEN, THIS BUTTON IS ALL THERE IS.", 34.0f)
+  Label(world, note, "Text", "THE CATEGORIES AND LEVELS ARE ON THEIR WAY. UNTIL THEN, THIS BUTTON IS ALL THERE IS.",
+        34.0f)
       .color = Color{0.75f, 0.8f, 0.95f};
 
   GameObject& button = Box(world, &background, kPlaceholderButton, {0, -200}, {420, 130}, kButtonIdle);

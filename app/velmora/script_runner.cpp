@@ -31,7 +31,8 @@ ScriptRunner::Result ScriptRunner::Run(const Script& script) {
   using Kind = ScriptCommand::Kind;
   for (const ScriptCommand& command : script.Commands()) {
     auto failed = [&](const std::string& reason) {
-      return Result{Outcome::Failed, command.line, script.Source() + ":" + std::to_string(command.line) + ": " + reason};
+      const std::string where = script.Source() + ":" + std::to_string(command.line) + ": ";
+      return Result{Outcome::Failed, command.line, where + reason};
     };
     const Result stopped{Outcome::Stopped, command.line, {}};
 

@@ -373,7 +373,9 @@ void SdlRenderer::Present() {
   }
   if (!vsync_ || hidden) {
     const std::uint64_t now = SDL_GetTicks64();
-    if (lastPresentMs_ != 0 && now - lastPresentMs_ < kFrameMs) SDL_Delay(static_cast<Uint32>(kFrameMs - (now - lastPresentMs_)));
+    if (lastPresentMs_ != 0 && now - lastPresentMs_ < kFrameMs) {
+      SDL_Delay(static_cast<Uint32>(kFrameMs - (now - lastPresentMs_)));
+    }
     lastPresentMs_ = SDL_GetTicks64();
   }
 }
