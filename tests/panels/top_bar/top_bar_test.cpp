@@ -3,6 +3,7 @@
 // testing.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,29 +103,11 @@ class AnswerResultTest : public testing::GameSceneFixture {
   }
 
   void BuildPanel() {
-    engine::GameObject& root = panels->AddChild("AnswerResult");
-    root.Rect().Stretch();
-    panel = &root.AddComponent<FixedRoundAnswerResultController>();
-    panel->GameController = game;
-    panel->GameplayFixedRoundController = &round;
-    panel->ShopController = shopRig->shop;
-    panel->QuestionIndexText = &testing::Label(root, "QuestionIndex", "", {0.0f, 400.0f});
-    panel->ResultText = &testing::Label(root, "Result", "", {0.0f, 300.0f});
-    panel->NoLivesPanel = &root.AddChild("NoLivesPanel");
-    panel->SeparatorPanel = &root.AddChild("SeparatorPanel");
-    engine::Button& next = testing::ButtonBox(root, "NextButton", {0.0f, -100.0f}, {300.0f, 80.0f});
-    next.onClick.AddListener([p = panel] { p->OnClickNext(); });
-    nextButton = &next.Object();
-    panel->NextButtonText = &testing::Label(next.Object(), "Label", "", {0.0f, 0.0f});
-    engine::Button& retry = testing::ButtonBox(root, "RetryButton", {0.0f, -200.0f}, {300.0f, 80.0f});
-    retry.onClick.AddListener([p = panel] { p->OnClickRetry(); });
-    panel->RetryButton = &retry.Object();
-    engine::Button& more = testing::ButtonBox(root, "LearnMoreButton", {-200.0f, -300.0f}, {150.0f, 80.0f});
-    more.onClick.AddListener([p = panel] { p->OnClickLearnMore(); });
-    learnMoreButton = &more.Object();
-    engine::Button& reveal = testing::ButtonBox(root, "RevealAnswerButton", {200.0f, -300.0f}, {150.0f, 80.0f});
-    reveal.onClick.AddListener([p = panel] { p->OnClickRevealAnswer(); });
-    panel->RevealAnswerButton = &reveal.Object();
+    rig = std::make_unique<testing::AnswerResultRig>(*panels, game, &round, shopRig->shop);
+    rig->root->SetActive(true);  // as the round shows it
+    panel = rig->panel;
+    nextButton = &rig->nextButton->Object();
+    learnMoreButton = &rig->learnMoreButton->Object();
   }
 
   std::string MascotLine() const {
@@ -135,6 +118,7 @@ class AnswerResultTest : public testing::GameSceneFixture {
   }
 
   RecordingAnswerRound round;
+  std::unique_ptr<testing::AnswerResultRig> rig;
   FixedRoundAnswerResultController* panel = nullptr;
   engine::GameObject* nextButton = nullptr;
   engine::GameObject* learnMoreButton = nullptr;
