@@ -239,7 +239,8 @@ TEST_P(ArrangeEventsOrder, TheFourthPlaceFilledBringsTheVerdictAtOnce) {
   EXPECT_EQ(answer.time, verdict.time);
   EXPECT_FALSE(answer.touchesBlocked);
   EXPECT_TRUE(verdict.touchesBlocked);
-  ASSERT_FALSE(verdict.soundsSoFar.empty());
+  // The verdict sound comes between the answer and the verdict.
+  ASSERT_EQ(verdict.soundsSoFar.size(), answer.soundsSoFar.size() + 1);
   EXPECT_EQ(verdict.soundsSoFar.back(), std::string(c.verdict) == "correct" ? "answer-correct" : "answer-wrong");
 
   // Touches stay blocked: no card can be picked up again for a second verdict.

@@ -34,7 +34,7 @@ struct RoundEntry {
   std::vector<std::string> soundsSoFar;
 };
 
-class RecordingRound : public GameplayController {
+class RoundRecorder : public GameplayController {
  public:
   std::function<std::vector<std::string>()> sounds;
   std::vector<RoundEntry> log;
@@ -95,7 +95,7 @@ class ChronologyFixture : public ::testing::Test {
 
     engine::GameObject& sessionObject = world.CreateObject("GameController");
     session = &sessionObject.AddComponent<GameController>();
-    round = &sessionObject.AddComponent<RecordingRound>();
+    round = &sessionObject.AddComponent<RoundRecorder>();
     session->gameplayMixedRoundController = round;  // the default mode
 
     BuildPickEarliest(world);
@@ -169,7 +169,7 @@ class ChronologyFixture : public ::testing::Test {
 
   engine::TestWorld test;
   GameController* session = nullptr;
-  RecordingRound* round = nullptr;
+  RoundRecorder* round = nullptr;
   engine::GameObject* overlay = nullptr;
   engine::GameObject* pickScreen = nullptr;
   PickEarliestController* pick = nullptr;

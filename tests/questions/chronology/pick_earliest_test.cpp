@@ -31,6 +31,7 @@ TEST_F(PickEarliestTest, ShowsBothEventsAndOpensTheButtonsAfterAPause) {
 }
 
 struct PickCase {
+  const char* name;
   int correctAnswer;
   int tapped;  // 1 or 2
   const char* verdict;
@@ -54,7 +55,8 @@ TEST_P(PickEarliestVerdict, ReportsTheChosenEventThenTheVerdictInTheSameFrame) {
   EXPECT_EQ(answer.time, verdict.time);
   EXPECT_FALSE(answer.touchesBlocked);
   EXPECT_TRUE(verdict.touchesBlocked);
-  ASSERT_FALSE(verdict.soundsSoFar.empty());
+  // The verdict sound comes between the answer and the verdict.
+  ASSERT_EQ(verdict.soundsSoFar.size(), answer.soundsSoFar.size() + 1);
   EXPECT_EQ(verdict.soundsSoFar.back(), right ? "answer-correct" : "answer-wrong");
 
   // Blocked until the round moves on: the other button cannot give a second verdict.
@@ -64,10 +66,14 @@ TEST_P(PickEarliestVerdict, ReportsTheChosenEventThenTheVerdictInTheSameFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PickEarliestVerdict,
-                         ::testing::Values(PickCase{0, 1, "correct"}, PickCase{0, 2, "wrong"},
-                                           PickCase{1, 2, "correct"}, PickCase{1, 1, "wrong"},
+                         ::testing::Values(PickCase{"FirstEarlierTapFirst", 0, 1, "correct"},
+                                           PickCase{"FirstEarlierTapSecond", 0, 2, "wrong"},
+                                           PickCase{"SecondEarlierTapSecond", 1, 2, "correct"},
+                                           PickCase{"SecondEarlierTapFirst", 1, 1, "wrong"},
                                            // any value but 0 means the second event came first
-                                           PickCase{2, 2, "correct"}, PickCase{2, 1, "wrong"}));
+                                           PickCase{"TwoMeansSecondTapSecond", 2, 2, "correct"},
+                                           PickCase{"TwoMeansSecondTapFirst", 2, 1, "wrong"}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(PickEarliestTest, TheNextQuestionRearmsBothButtons) {
   const Question firstEarlier = PickEarliestQuestion(0);
