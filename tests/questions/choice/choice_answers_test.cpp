@@ -166,6 +166,18 @@ TEST(ChoiceVerdict, ATapReportsTheAnswerThenSoundsThenBlocksAndTheRoundHearsTheP
   }
 }
 
+TEST(ChoiceVerdict, TwoTapsInOneFrameGiveOneAnswer) {
+  ChoiceRig rig;
+  rig.Show(rig.TextQuestion(Answers(4), 0));
+  for (ABCDAnswerButton* b : {ChoiceRig::Right(*rig.textScreen), ChoiceRig::AWrongOne(*rig.textScreen)}) {
+    const engine::Vec2 at = rig.test.world.ScreenRect(b->Object())->Center();
+    rig.test.world.PointerDown(at);
+    rig.test.world.PointerUp(at);
+  }
+  rig.test.Advance(1.0);
+  EXPECT_EQ(rig.log.What(), (std::vector<std::string>{"answer:ANSWER 0", "blocked", "correct"}));
+}
+
 TEST(ChoiceVerdict, ACorrectIndexOutsideTheListMakesEveryAnswerWrong) {
   ChoiceRig rig;
   rig.Show(rig.TextQuestion(Answers(4), 4));

@@ -171,7 +171,6 @@ class ChoiceRig {
       if (entry.level != engine::LogLevel::Info) ADD_FAILURE() << "logged: " << entry.message;
   }
 
-
   // A question of the given kind; kept for the rig's life, as content records are.
   const Question& MakeQuestion(std::string type, std::string answerType, StringList answers, int correct,
                                std::string image = "") {
@@ -197,7 +196,6 @@ class ChoiceRig {
   // The round moves on: touches reach the screens again.
   void Unblock() { round->SetButtonsEnabled(true); }
 
-  static std::vector<ABCDAnswerButton*> Buttons(const ABCDController& screen) { return screen.answerButtonObjects; }
   static ABCDAnswerButton* Right(const ABCDController& screen) {
     for (ABCDAnswerButton* b : screen.answerButtonObjects)
       if (b->IsCorrect()) return b;
