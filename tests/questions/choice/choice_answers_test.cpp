@@ -13,7 +13,7 @@
 namespace velmora {
 namespace {
 
-using testing::ChoiceRig;
+using choice_testing::ChoiceRig;
 
 const engine::Color kBlue = Colors::HexToColor("#0c4094");
 const engine::Color kGreen = Colors::HexToColor("#00897b");

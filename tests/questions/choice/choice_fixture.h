@@ -33,7 +33,7 @@
 #include "src/services/sound_names.h"
 #include "tests/content/content_fixture.h"
 
-namespace velmora::testing {
+namespace velmora::choice_testing {
 
 // One thing that happened, in the order it happened.
 struct Report {
@@ -304,4 +304,4 @@ class ChoiceRig {
   }
 };
 
-}  // namespace velmora::testing
+}  // namespace velmora::choice_testing

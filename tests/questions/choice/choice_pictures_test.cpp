@@ -12,7 +12,7 @@
 namespace velmora {
 namespace {
 
-using testing::ChoiceRig;
+using choice_testing::ChoiceRig;
 
 const engine::Color kGreen = Colors::HexToColor("#00897b");
 const engine::Color kRed = Colors::HexToColor("#ee4a61");
