@@ -46,6 +46,7 @@ TEST_F(LearnMiniRoundTest, TheCardsQuestionsComeInTheCardsOrderSkippingMissingOn
   test.Tap(*learnScore->panel->MenuButton);
   EXPECT_EQ(test.world.CurrentScene(), "MenuScene");
   EXPECT_EQ(analytics->events.size(), eventsBefore) << "nor when the player leaves";
+  EXPECT_EQ(storage->saves, savesBefore);
 }
 
 TEST_F(LearnMiniRoundTest, AQuestionListedTwiceIsAskedTwice) {
