@@ -12,6 +12,7 @@
 // would, and the panels' buttons are pressed through real hit testing where it matters.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -247,6 +248,10 @@ class MixedRoundFixture : public GameSceneFixture {
     return std::to_string(std::get<std::int64_t>(p->value));
   }
 
+  // Runs at the end of the game scene's build, after the rounds and panels are wired: a
+  // test's own screens go here.
+  std::function<void()> buildScreens;
+
   GameplayMixedRoundController* mixed = nullptr;
   GameplayLearnMiniRoundController* learn = nullptr;
   std::unique_ptr<AnswerPanelRig<MixedRoundAnswerResultController>> mixedAnswer;
@@ -292,6 +297,7 @@ class MixedRoundFixture : public GameSceneFixture {
     learnAnswer->panel->GameplayLearnMiniRoundController = learn;
     learnAnswer->panel->ShopController = shopRig->shop;
     learnScore->panel->GameController = game;
+    if (buildScreens) buildScreens();
   }
 };
 
