@@ -16,7 +16,7 @@ void GuessController::OnEnable() {
 void GuessController::Update(float seconds) {
   if (timeToHintMovement >= kShakeOff) return;
   timeToHintMovement -= seconds;
-  if (timeToHintMovement <= 0.0f) {
+  if (timeToHintMovement <= 0.0) {
     if (HintButton)
       if (auto* animator = HintButton->GetComponent<engine::Animator>()) animator->PlayFromStart("rotate-shake");
     timeToHintMovement = kShakeIntervalSeconds;

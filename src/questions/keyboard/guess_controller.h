@@ -18,9 +18,9 @@ class AnswerKeyboardController;
 
 class GuessController : public Controller {
  public:
-  static constexpr float kFirstShakeSeconds = 20.0f;     // after a question is shown
-  static constexpr float kShakeIntervalSeconds = 10.0f;
-  static constexpr float kShakeOff = 1000.0f;            // this or more: no shaking
+  static constexpr double kFirstShakeSeconds = 20.0;     // after a question is shown
+  static constexpr double kShakeIntervalSeconds = 10.0;
+  static constexpr double kShakeOff = 1000.0;            // this or more: no shaking
   static constexpr int kCreditsForShaking = 9;           // shake with more than this
   static constexpr float kCorrectPauseSeconds = 0.4f;    // after the right-answer wave
   static constexpr float kWrongPauseSeconds = 0.6f;
@@ -46,8 +46,9 @@ class GuessController : public Controller {
   engine::Text* QuestionText = nullptr;
   engine::GameObject* QuestionScrollView = nullptr;  // "fade-in", "fade-out"
   engine::GameObject* HintButton = nullptr;          // "enlarge", "shrink", "rotate-shake"
-  // Seconds until the hint button shakes next; kShakeOff or more: not shaking.
-  float timeToHintMovement = kShakeOff;
+  // Seconds until the hint button shakes next; kShakeOff or more: not shaking. A double:
+  // a float countdown of 20 s in 1/60 s frames drifts by a whole frame.
+  double timeToHintMovement = kShakeOff;
 
  protected:
   // The steps both screens share when a question is shown.
