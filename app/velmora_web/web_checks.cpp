@@ -1,0 +1,184 @@
+// Checks of the browser build's own parts, compiled with the same toolchain and run under
+// node by scripts/web-build.sh: the <coroutine> and from_chars stand-ins (the engine's
+// sequences and the script player rest on them) and the data folder's write watch on the
+// in-memory file system that backs IndexedDB.
+#include <charconv>
+#include <cmath>
+#include <coroutine>
+#include <cstring>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/velmora_web/data_sync.h"
+
+namespace {
+
+int failures = 0;
+
+void Check(bool ok, const char* what) {
+  if (!ok) {
+    std::printf("FAIL: %s\n", what);
+    ++failures;
+  }
+}
+
+// A lazily started task that hands control back to whoever awaited it when it ends:
+// the symmetric transfer the engine's nested sequences use.
+struct Task {
+  struct promise_type {
+    std::coroutine_handle<> continuation;
+    std::vector<int>* trace = nullptr;
+    Task get_return_object() { return Task{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    struct Final {
+      bool await_ready() noexcept { return false; }
+      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+        if (h.promise().continuation) return h.promise().continuation;
+        return std::noop_coroutine();
+      }
+      void await_resume() noexcept {}
+    };
+    Final final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() {}
+  };
+  // Awaiting a Task starts it and resumes the awaiter when it finishes.
+  bool await_ready() { return false; }
+  std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiter) {
+    handle.promise().continuation = awaiter;
+    return handle;
+  }
+  void await_resume() {}
+
+  std::coroutine_handle<promise_type> handle;
+};
+
+Task Inner(std::vector<int>& trace) {
+  trace.push_back(2);
+  co_await std::suspend_always{};
+  trace.push_back(3);
+}
+
+Task Outer(std::vector<int>& trace, std::coroutine_handle<>* innerOut) {
+  trace.push_back(1);
+  Task inner = Inner(trace);
+  *innerOut = inner.handle;
+  co_await inner;
+  inner.handle.destroy();
+  trace.push_back(4);
+}
+
+void CheckCoroutines() {
+  std::vector<int> trace;
+  std::coroutine_handle<> inner;
+  Task outer = Outer(trace, &inner);
+  Check(trace.empty(), "a task waits for its first resume");
+  outer.handle.resume();
+  Check(trace == std::vector<int>{1, 2}, "resuming runs into the nested task up to its suspension");
+  Check(!outer.handle.done() && inner && !inner.done(), "both tasks wait while the inner one is suspended");
+  // Ending the inner task hands control straight back to the outer one.
+  inner.resume();
+  Check(trace == std::vector<int>{1, 2, 3, 4}, "the end of a nested task resumes the task that awaited it");
+  Check(outer.handle.done(), "the outer task then runs to its end");
+  outer.handle.destroy();
+
+  std::vector<int> trace2;
+  Task inner2 = Inner(trace2);
+  inner2.handle.resume();
+  inner2.handle.resume();
+  Check(trace2 == std::vector<int>{2, 3} && inner2.handle.done(), "a task runs to its end and reports done");
+  Check(&std::coroutine_handle<Task::promise_type>::from_address(inner2.handle.address()).promise() ==
+            &inner2.handle.promise(),
+        "from_address finds the same promise");
+  inner2.handle.destroy();
+
+  std::noop_coroutine_handle noop = std::noop_coroutine();
+  Check(static_cast<bool>(noop) && !noop.done(), "the no-op coroutine is never done");
+  std::coroutine_handle<> none;
+  Check(!none && none == nullptr, "a default handle is empty");
+}
+
+// The script player reads numbers with std::from_chars, which this build adds.
+void CheckFromChars() {
+  auto parse = [](const char* text, double& value) {
+    return std::from_chars(text, text + std::strlen(text), value);
+  };
+  double value = -1;
+  auto r = parse("2.5x", value);
+  Check(r.ec == std::errc{} && value == 2.5 && *r.ptr == 'x', "a number stops at the first other character");
+  r = parse("-0.25e2", value);
+  Check(r.ec == std::errc{} && value == -25 && *r.ptr == '\0', "sign, fraction and exponent");
+  r = parse("3e", value);
+  Check(r.ec == std::errc{} && value == 3 && *r.ptr == 'e', "an exponent without digits is not part of it");
+  value = 7;
+  r = parse("+1", value);
+  Check(r.ec == std::errc::invalid_argument && value == 7, "a plus sign is refused, the value kept");
+  r = parse(" 1", value);
+  Check(r.ec == std::errc::invalid_argument, "leading space is refused");
+  r = parse(".", value);
+  Check(r.ec == std::errc::invalid_argument, "a lone point is no number");
+  r = parse("0x10", value);
+  Check(r.ec == std::errc{} && value == 0 && *r.ptr == 'x', "no hex in the general format");
+  value = 7;
+  r = parse("1e400", value);
+  Check(r.ec == std::errc::result_out_of_range && value == 7, "too large is out of range, the value kept");
+  r = parse("-inf", value);
+  Check(r.ec == std::errc{} && std::isinf(value) && value < 0, "infinity");
+  float f = 0;
+  const char* text = "0.5";
+  Check(std::from_chars(text, text + 3, f).ec == std::errc{} && f == 0.5f, "float too");
+}
+
+void Write(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+void CheckWriteWatch() {
+  namespace fs = std::filesystem;
+  const fs::path dir = "/tmp/watch";
+  fs::create_directories(dir);
+  Write(dir / "before.dat", "x");
+  fs::create_directories("/tmp/elsewhere");
+  velmora::web::WatchDataWrites(dir.c_str());
+  Check(!velmora::web::TakeDataWritten(), "nothing is noted before the watch starts");
+
+  Write(dir / "userData.dat", "one");
+  Check(velmora::web::TakeDataWritten(), "a new file is noted");
+  Check(!velmora::web::TakeDataWritten(), "a write is reported once");
+  Write(dir / "userData.dat", "two");
+  Check(velmora::web::TakeDataWritten(), "a rewrite of the same size at once after is noted");
+  Write(dir / "userData.dat", "");
+  Check(velmora::web::TakeDataWritten(), "emptying a file is noted");
+
+  { std::ifstream read(dir / "before.dat"); std::string text; read >> text; }
+  Check(!velmora::web::TakeDataWritten(), "reading is no change");
+  Write("/tmp/elsewhere/file", "x");
+  Write("/tmp/watch-sibling", "x");
+  Check(!velmora::web::TakeDataWritten(), "writes outside the folder (even by a similar name) are not noted");
+
+  // A save by temporary file and rename, as careful writers do.
+  Write("/tmp/elsewhere/userData.tmp", "three");
+  velmora::web::TakeDataWritten();
+  fs::rename("/tmp/elsewhere/userData.tmp", dir / "userData.dat");
+  Check(velmora::web::TakeDataWritten(), "a file renamed into the folder is noted");
+  fs::remove(dir / "before.dat");
+  Check(velmora::web::TakeDataWritten(), "a removed file is noted");
+  fs::create_directories(dir / "sub");
+  Check(velmora::web::TakeDataWritten(), "a new folder inside is noted");
+  Write(dir / "sub" / "deep.dat", "x");
+  Check(velmora::web::TakeDataWritten(), "a write deeper inside is noted");
+}
+
+}  // namespace
+
+int main() {
+  CheckCoroutines();
+  CheckFromChars();
+  CheckWriteWatch();
+  std::printf("%s: %d failure%s\n", failures ? "web checks FAILED" : "web checks passed", failures,
+              failures == 1 ? "" : "s");
+  return failures ? 1 : 0;
+}
