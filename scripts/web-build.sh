@@ -4,7 +4,17 @@
 # libraries the engine needs from Debian source packages into build/web-deps/prefix
 # (cached: a library is rebuilt only when its stamp file is missing), then configures and
 # builds the game with emcmake. Serve the folder with: python3 -m http.server -d build/web
+#   --check   then plays the page in headless Chromium as a touch phone (needs npm once,
+#             for puppeteer-core) and saves build/web/check-start.png and check-tap.png
 set -euo pipefail
+
+CHECK=0
+for arg in "$@"; do
+  case "$arg" in
+    --check) CHECK=1 ;;
+    *) echo "usage: $0 [--check]" >&2; exit 2 ;;
+  esac
+done
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 DEPS="$ROOT/build/web-deps"
@@ -18,7 +28,7 @@ log() { printf 'web-build: %s\n' "$*"; }
 SUDO=""
 [[ $(id -u) -eq 0 ]] || SUDO="sudo"
 need=()
-for pkg in emscripten chromium python3 cmake make dpkg-dev nlohmann-json3-dev; do
+for pkg in emscripten chromium python3 cmake make dpkg-dev nodejs; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || need+=("$pkg")
 done
 if ((${#need[@]})); then
@@ -138,3 +148,15 @@ emmake cmake --build "$OUT" --target velmora_web velmora_web_checks -j"$JOBS"
 node --no-experimental-fetch "$OUT/app/velmora_web/velmora_web_checks.js"
 log "done: $(cd "$OUT" && ls -l --block-size=K velmora.js velmora.wasm velmora.data | awk '{print $9 " " $5}' | paste -sd' ')"
 log "serve it with: python3 -m http.server -d $OUT 8000   then open http://localhost:8000/"
+
+if ((CHECK)); then
+  NODE_DIR="$DEPS/node"
+  if [[ ! -d "$NODE_DIR/node_modules/puppeteer-core" ]]; then
+    command -v npm >/dev/null || $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y npm
+    log "installing puppeteer-core (drives the system's chromium; downloads no browser)"
+    mkdir -p "$NODE_DIR"
+    npm install --prefix "$NODE_DIR" --no-audit --no-fund --no-save puppeteer-core@24
+  fi
+  log "checking the page in headless chromium"
+  node "$ROOT/app/velmora_web/check_page.js" "$OUT" "$NODE_DIR/node_modules"
+fi

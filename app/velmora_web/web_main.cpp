@@ -64,7 +64,11 @@ void Frame() {
 
 }  // namespace
 
+// web_library.js: keeps the runtime helpers SDL's browser code needs.
+extern "C" void velmora_web_keep_sdl_helpers();
+
 int main() {
+  velmora_web_keep_sdl_helpers();
   setenv("VELMORA_ASSETS", kAssetsDir, 1);
   velmora::platform::SetUrlOpener(&Run().urls);
   velmora::web::MountSavedData(kDataDir);
