@@ -16,6 +16,7 @@
 #include "engine/testing/test_world.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/button.h"
+#include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "platform/testing/recording_url_opener.h"
@@ -257,6 +258,9 @@ class MenuSceneTest : public ::testing::Test {
     cardChoice = &cardChoiceObject->AddComponent<CardChoiceController>();
     engine::GameObject& grid = cardChoiceObject->AddChild("Grid");
     grid.Rect().Stretch();
+    auto& cells = grid.AddComponent<engine::GridLayout>();
+    cells.cellSize = {150.0f, 200.0f};
+    cells.spacing = {20.0f, 20.0f};
     cardPool = &cardChoiceObject->AddComponent<SimpleObjectPool>();
     cardPool->objectTemplate = engine::ObjectTemplate("CardButton", [](engine::GameObject& copy) {
       copy.Rect().sizeDelta = {150.0f, 200.0f};
