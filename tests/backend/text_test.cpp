@@ -238,3 +238,31 @@ TEST(FontLocator, PrefersTheShippedRegularFaceAndFindsItsBoldSibling) {
 }
 
 }  // namespace
+
+namespace {
+
+// A label inside an "enlarge"/"shrink" animation: drawn at the scale, with its lines
+// broken as at full size.
+TEST_F(TextTest, ScaledTextShrinksWithItsRectAndKeepsItsLineBreaks) {
+  const auto block = Block({{"ONE TWO THREE FOUR", Color::White()}}, TextAlign::MiddleCenter, 40.0f);
+  list_.commands.push_back(Text(Rect{160, 400, 400, 200}, block));
+  const auto full = Draw().Ink(kBlack);
+  ASSERT_GE(full[0], 0);
+
+  DrawCommand half = Text(Rect{260, 450, 200, 100}, block);  // the same rect at half scale, centred
+  half.scale = {0.5f, 0.5f};
+  list_.commands = {half};
+  const auto small = Draw().Ink(kBlack);
+  ASSERT_GE(small[0], 0);
+  const double fullW = full[2] - full[0], fullH = full[3] - full[1];
+  const double smallW = small[2] - small[0], smallH = small[3] - small[1];
+  // Re-wrapping into the narrower rect would make the block taller than half.
+  EXPECT_NEAR(smallW, fullW / 2, 4.0);
+  EXPECT_NEAR(smallH, fullH / 2, 4.0);
+
+  half.scale = {0.0f, 0.0f};
+  list_.commands = {half};
+  EXPECT_LT(Draw().Ink(kBlack)[0], 0) << "a label shrunk to nothing draws nothing";
+}
+
+}  // namespace

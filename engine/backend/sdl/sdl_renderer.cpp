@@ -335,8 +335,13 @@ void SdlRenderer::DrawQuad(const DrawCommand& command, const View& view) {
 
 void SdlRenderer::DrawText(const DrawCommand& command, const View& view) {
   if (!command.text) return;
+  const float sx = command.scale.x;
+  const float sy = command.scale.y;
+  if (sx <= 0.0f || sy <= 0.0f) return;  // shrunk to nothing
   const float rasterScale = RasterScale(view.scale);
-  const SdlTextCache::Rendered rendered = text_->Get(command.text, command.rect.w, rasterScale);
+  // Laid out at the unscaled width, as the engine measured it; the scale is applied when
+  // the rasterised text is placed, so the words stay on their lines while it animates.
+  const SdlTextCache::Rendered rendered = text_->Get(command.text, command.rect.w / sx, rasterScale);
   if (!rendered.texture) return;
   const Uint8 alpha = Channel(command.color.a);
   if (alpha == 0) return;
@@ -346,12 +351,13 @@ void SdlRenderer::DrawText(const DrawCommand& command, const View& view) {
 
   // Aligned in canvas units, then placed on the target.
   const Rect& r = command.rect;
-  const float w = static_cast<float>(rendered.width) / rasterScale;
-  const float h = static_cast<float>(rendered.height) / rasterScale;
+  const float w = static_cast<float>(rendered.width) / rasterScale * sx;
+  const float h = static_cast<float>(rendered.height) / rasterScale * sy;
   float x = view.x + (r.x + (r.w - w) * AlignX(command.text->align)) * view.scale;
   float y = view.y + (r.y + (r.h - h) * AlignY(command.text->align)) * view.scale;
   const float k = view.scale / rasterScale;
-  if (command.rotation == 0.0f && k == 1.0f) {
+  const bool unscaled = sx == 1.0f && sy == 1.0f;
+  if (command.rotation == 0.0f && k == 1.0f && unscaled) {
     // Whole pixels at the rasterised size keep the glyphs sharp.
     x = std::round(x);
     y = std::round(y);
@@ -359,7 +365,7 @@ void SdlRenderer::DrawText(const DrawCommand& command, const View& view) {
   const SDL_Rect src{0, 0, rendered.width, rendered.height};
   const Vec2 pivot{view.x + command.pivot.x * view.scale, view.y + command.pivot.y * view.scale};
   Copy(renderer_, rendered.texture, src,
-       SDL_FRect{x, y, static_cast<float>(rendered.width) * k, static_cast<float>(rendered.height) * k},
+       SDL_FRect{x, y, static_cast<float>(rendered.width) * k * sx, static_cast<float>(rendered.height) * k * sy},
        command.rotation, pivot);
 }
 
