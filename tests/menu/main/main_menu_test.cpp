@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(BothOrders, ShopOrderTest, ::testing::Bool(),
 
 TEST_F(MenuSceneTest, ReturningFromARoundReopensTheScreenItWasStartedFrom) {
   struct Case {
-    GameMode mode;
+    GameController::GameMode mode;
     std::string category;
     Strings shown;
     Strings fixedCalls;
@@ -112,13 +112,13 @@ TEST_F(MenuSceneTest, ReturningFromARoundReopensTheScreenItWasStartedFrom) {
   };
   const std::vector<Case> cases = {
       // A fixed level: its category's level choice.
-      {GameMode::FIXED_ROUND, "general.level2", {"FixedLevelChoice"}, {"SetCategory general", "Setup"}, {}},
+      {GameController::GameMode::FIXED_ROUND, "general.level2", {"FixedLevelChoice"}, {"SetCategory general", "Setup"}, {}},
       // A plain mixed level: its category's level choice.
-      {GameMode::MIXED_ROUND, "mixed.wonders", {"MixedLevelChoice"}, {}, {"SetCategory mixed", "Setup"}},
+      {GameController::GameMode::MIXED_ROUND, "mixed.wonders", {"MixedLevelChoice"}, {}, {"SetCategory mixed", "Setup"}},
       // A multi-mode level: the level choice opens that level's modes again.
-      {GameMode::MIXED_ROUND, "mixed.maps", {}, {}, {"SetCategory mixed", "OnClickLevel mixed.maps"}},
+      {GameController::GameMode::MIXED_ROUND, "mixed.maps", {}, {}, {"SetCategory mixed", "OnClickLevel mixed.maps"}},
       // The new-content panel hands back a top-level category: that category itself.
-      {GameMode::MIXED_ROUND, "mixed", {"MixedLevelChoice"}, {}, {"SetCategory mixed", "Setup"}},
+      {GameController::GameMode::MIXED_ROUND, "mixed", {"MixedLevelChoice"}, {}, {"SetCategory mixed", "Setup"}},
   };
   OpenMenu();
   for (const Case& c : cases) {
@@ -148,7 +148,7 @@ TEST_F(MenuSceneTest, ReturningFromALearningRoundOpensItsCard) {
   const InfoCard* card = &data->infoCards[1];
 
   test.Audio().ClearCalls();
-  ReturnFromGame(GameMode::LEARN_MINIROUND, "learn", Value(), card);
+  ReturnFromGame(GameController::GameMode::LEARN_MINIROUND, "learn", Value(), card);
   EXPECT_EQ(ShownScreens(), Strings{"CardChoice"});
   EXPECT_TRUE(fullCard->Object().ActiveSelf());
   EXPECT_EQ(fullCard->infoCard, card);
@@ -161,7 +161,7 @@ TEST_F(MenuSceneTest, LevelUnlockedQueuesTheRatingPopupOnce) {
   OpenMenu();
   data->showRatePopupCounter = 0;
 
-  ReturnFromGame(GameMode::FIXED_ROUND, "general.level1", GameplayProperty::ResultLevelUnlocked);
+  ReturnFromGame(GameController::GameMode::FIXED_ROUND, "general.level1", GameplayProperty::ResultLevelUnlocked);
   test.Step();
   ASSERT_NE(rig->popup->GetPopupWindowContent(), nullptr);
   EXPECT_EQ(rig->popup->GetPopupWindowContent()->Name(), "RatePopup");
@@ -175,11 +175,11 @@ TEST_F(MenuSceneTest, LevelUnlockedQueuesTheRatingPopupOnce) {
   EXPECT_EQ(data->showRatePopupCounter, 2);
 
   // A round without an unlock does not count down.
-  ReturnFromGame(GameMode::FIXED_ROUND, "general.level1");
+  ReturnFromGame(GameController::GameMode::FIXED_ROUND, "general.level1");
   test.Step();
   EXPECT_EQ(data->showRatePopupCounter, 2);
   // One with an unlock does, and the counter decides that the popup stays away.
-  ReturnFromGame(GameMode::FIXED_ROUND, "general.level1", GameplayProperty::ResultLevelUnlocked);
+  ReturnFromGame(GameController::GameMode::FIXED_ROUND, "general.level1", GameplayProperty::ResultLevelUnlocked);
   test.Step();
   EXPECT_EQ(data->showRatePopupCounter, 1);
   EXPECT_EQ(rig->popup->GetPopupWindowContent(), nullptr);

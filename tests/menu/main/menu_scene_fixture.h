@@ -24,7 +24,7 @@
 #include "src/common/simple_object_pool.h"
 #include "src/menu/categories/category_button.h"
 #include "src/menu/categories/category_choice_controller.h"
-#include "src/menu/categories/game_mode.h"
+#include "src/game/session/game_controller.h"
 #include "src/menu/categories/level_choice_screen.h"
 #include "src/menu/info_cards/card_choice_controller.h"
 #include "src/menu/info_cards/full_info_card_controller.h"
@@ -115,7 +115,7 @@ class MenuSceneTest : public ::testing::Test {
 
   // What the game scene does before it goes back: the round's hand-over properties as a
   // menu wrote them, game_state back to "menu", then the menu scene.
-  void ReturnFromGame(GameMode mode, const std::string& categoryId, Value result = Value(),
+  void ReturnFromGame(GameController::GameMode mode, const std::string& categoryId, Value result = Value(),
                       const InfoCard* card = nullptr) {
     data->setProperty(GameplayProperty::GameMode, static_cast<int>(mode));
     data->setProperty(GameplayProperty::GameCategory, data->GetCategory(categoryId));
