@@ -162,6 +162,21 @@ TEST_F(CategoryChoiceTest, AButtonForAMissingCategoryOpensNothingAndKeepsTheScre
   EXPECT_EQ(ShownScreens(), Strings{"FixedLevelChoice"});
 }
 
+TEST_F(CategoryChoiceTest, ASetThatFailsToLoadKeepsTheScreenAndIsTriedAgain) {
+  OpenCategoryChoice();
+  const std::filesystem::path cards = folder.Root() / "Resources" / "infoCards.json";
+  std::filesystem::remove(cards);
+  categoryChoice->OnClickCategory("learn");
+  EXPECT_EQ(ShownScreens(), Strings{"CategoryChoice"});
+  EXPECT_TRUE(test.log.Contains("infoCards"));
+  EXPECT_FALSE(data->infoCardsLoaded);
+
+  folder.Resource("infoCards", kThreeCards);
+  categoryChoice->OnClickCategory("learn");
+  EXPECT_EQ(ShownScreens(), Strings{"CardChoice"});
+  EXPECT_EQ(data->infoCards.size(), 3u);
+}
+
 TEST_F(CategoryChoiceTest, TappingAButtonOpensItsCategory) {
   OpenCategoryChoice();
   ASSERT_EQ(test.Tap(categoryButtons[1]->Object()), &categoryButtons[1]->Object());
