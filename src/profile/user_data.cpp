@@ -374,7 +374,9 @@ nrbf::Error Bad(const Object& o, std::string message) { return {o.offset, std::m
 
 class ProfileReader {
  public:
-  explicit ProfileReader(const Graph& g) : g_(g) {}
+  // A shared object is copied for each of its uses, so a few bytes of references can
+  // name a list many times over; what the profile may hold is bounded by the stream.
+  explicit ProfileReader(const Graph& g) : g_(g), budget_(64 * g.streamSize + (1u << 20)) {}
 
   nrbf::Expected<UserData> Run() {
     const Object& root = g_.objects[g_.root];
@@ -416,6 +418,14 @@ class ProfileReader {
   bool Fail(nrbf::Error e) {
     error_ = std::move(e);
     return false;
+  }
+
+  // Charges what a value costs in memory: its text and a fixed amount for the entry.
+  bool Spend(const Value& at, std::size_t textBytes) {
+    std::size_t cost = textBytes + 32;
+    if (cost > budget_) return Fail(Bad(at, "the profile repeats shared objects more than a stream of this size can hold"));
+    budget_ -= cost;
+    return true;
   }
 
   // The member's value when it is there and not null.
@@ -467,6 +477,7 @@ class ProfileReader {
       if (!key->IsObject() || g_.At(*key).kind != Object::Kind::String)
         return Fail(Bad(*key, what + " has a key that is not a string"));
       const std::string& text = g_.At(*key).text;
+      if (!Spend(element, text.size())) return false;
       if ((points && points->contains(text)) || (lists && lists->contains(text)))
         return Fail(Bad(*pair, what + " holds the key \"" + text + "\" twice"));
       if (points) {
@@ -509,8 +520,10 @@ class ProfileReader {
     layout.size = static_cast<std::int32_t>(array.values.size());
     layout.count = size;
     out.reserve(static_cast<std::size_t>(size));
+    if (!Spend(v, 0)) return false;
     for (std::int32_t i = 0; i < size; ++i) {
       const Value& e = array.values[static_cast<std::size_t>(i)];
+      if (!Spend(e, e.IsObject() && g_.At(e).kind == Object::Kind::String ? g_.At(e).text.size() : 0)) return false;
       if (e.IsNull()) {
         out.emplace_back(std::nullopt);
       } else if (e.IsObject() && g_.At(e).kind == Object::Kind::String) {
@@ -539,6 +552,7 @@ class ProfileReader {
   }
 
   const Graph& g_;
+  std::size_t budget_;
   std::optional<nrbf::Error> error_;
 };
 

@@ -124,6 +124,10 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::vector<std::
     }
     if (n == 0) break;
     bytes.insert(bytes.end(), chunk, chunk + n);
+    if (bytes.size() > kMaxProfileFileBytes) {
+      ::close(fd);
+      return "the file is larger than the " + std::to_string(kMaxProfileFileBytes >> 20) + " MiB a profile can take";
+    }
   }
   ::close(fd);
   return std::nullopt;

@@ -71,6 +71,7 @@ struct Graph {
   std::vector<ClassInfo> classes;
   std::unordered_map<std::int32_t, std::string> libraries;
   std::vector<std::string> decimals;
+  std::size_t streamSize = 0;  // bytes of the stream this graph was read from
 
   const Object& At(const Value& v) const { return objects[v.ObjectIndex()]; }
   const ClassInfo& ClassOf(const Object& o) const { return classes[o.classIndex]; }

@@ -74,6 +74,7 @@ class Reader {
 
   Expected<Graph> Run() {
     if (!ReadAll()) return std::move(*error_);
+    graph_.streamSize = data_.size();
     return std::move(graph_);
   }
 
@@ -127,8 +128,8 @@ class Reader {
   bool ReadString(std::string& out, const char* what) {
     std::size_t at = pos_;
     std::uint32_t length = 0;
+    // The fifth byte may carry only the top bits of 31: so no prefix is longer.
     for (int i = 0;; ++i) {
-      if (i == 5) return Fail(at, std::string("length prefix of ") + what + " is longer than 5 bytes");
       std::uint8_t b;
       if (!ReadU8(b, what)) return false;
       if (i == 4 && (b & 0xF8) != 0) return Fail(at, std::string("length prefix of ") + what + " exceeds 2^31-1");
