@@ -105,7 +105,8 @@ fs::path QuarantineName(const fs::path& path, std::chrono::system_clock::time_po
   std::error_code ec;
   for (int i = 1; fs::exists(candidate, ec) || fs::is_symlink(candidate, ec); ++i) {
     candidate = base;
-    candidate += "-" + std::to_string(i);
+    candidate += "-";  // two appends: "-" + to_string trips a false -Wrestrict in g++ 12 -O3
+    candidate += std::to_string(i);
   }
   return candidate;
 }

@@ -1,0 +1,44 @@
+// BinaryFormatter's side of the profile benchmark: the same two profiles as
+// profile_bench.cpp (built by the interop program's shapes), each written to memory and
+// read back in a loop for about a second. One line per profile:
+//   <shape> <file bytes> <serialize ns/op> <deserialize ns/op>
+using System;
+using System.Diagnostics;
+using System.IO;
+using System.Runtime.Serialization.Formatters.Binary;
+
+static class BfTiming {
+  // Nanoseconds per call of `op`, after a warm-up, over at least `seconds`.
+  static double Time(Action op, double seconds) {
+    for (int i = 0; i < 3; ++i) op();
+    long calls = 0;
+    var watch = Stopwatch.StartNew();
+    while (watch.Elapsed.TotalSeconds < seconds) {
+      op();
+      ++calls;
+    }
+    return watch.Elapsed.TotalMilliseconds * 1e6 / calls;
+  }
+
+  static int Main(string[] args) {
+    double seconds = args.Length > 0 ? double.Parse(args[0], System.Globalization.CultureInfo.InvariantCulture) : 1.0;
+    var shapes = new[] {new {name = "large", data = ProfileInterop.Large()},
+                        new {name = "dozen", data = ProfileInterop.DozenForBench()}};
+    foreach (var shape in shapes) {
+      var formatter = new BinaryFormatter();
+      byte[] bytes;
+      using (var m = new MemoryStream()) {
+        formatter.Serialize(m, shape.data);
+        bytes = m.ToArray();
+      }
+      double write = Time(() => {
+        using (var m = new MemoryStream(bytes.Length)) formatter.Serialize(m, shape.data);
+      }, seconds);
+      double read = Time(() => {
+        using (var m = new MemoryStream(bytes, false)) formatter.Deserialize(m);
+      }, seconds);
+      Console.WriteLine("{0} {1} {2:F0} {3:F0}", shape.name, bytes.Length, write, read);
+    }
+    return 0;
+  }
+}
