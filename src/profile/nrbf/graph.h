@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,18 +35,20 @@ struct Value {
   std::size_t ObjectIndex() const { return static_cast<std::size_t>(bits); }
 };
 
+// Names are views into the stream's bytes (see ReadStream).
 struct ClassInfo {
-  std::string name;
-  std::vector<std::string> memberNames;
+  std::string_view name;
+  std::vector<std::string_view> memberNames;
   std::vector<MemberType> memberTypes;  // all Object for records that carry no types
   std::int32_t libraryId = 0;           // 0 for system classes
   bool system = false;
+  std::string_view shortName;  // ShortTypeName(name), kept: consumers ask for it often
 
   // The index of the member called `member`, also matching "Declaring+member" names.
   std::optional<std::size_t> FindMember(std::string_view member) const;
   // The type name without namespace, generic arguments or enclosing types:
   // "System.Collections.Generic.List`1[[System.String, ...]]" -> "List`1".
-  std::string_view ShortName() const;
+  std::string_view ShortName() const { return shortName; }
 };
 
 struct Object {
@@ -55,8 +58,8 @@ struct Object {
   std::uint32_t offset = 0;  // where the object's record starts
   // Class: index into Graph::classes; the values are the members in declared order.
   std::size_t classIndex = 0;
-  // String
-  std::string text;
+  // String: a view into the stream's bytes (see ReadStream).
+  std::string_view text;
   // Array: element type and shape (lengths multiply to values.size()).
   BinaryArrayType arrayType = BinaryArrayType::Single;
   MemberType elementType;
@@ -68,7 +71,7 @@ struct Graph {
   std::int32_t rootId = 0;
   std::size_t root = 0;  // index into objects
   std::vector<Object> objects;
-  std::vector<ClassInfo> classes;
+  std::deque<ClassInfo> classes;  // a deque: references stay valid while records are read
   std::unordered_map<std::int32_t, std::string> libraries;
   std::vector<std::string> decimals;
   std::size_t streamSize = 0;  // bytes of the stream this graph was read from

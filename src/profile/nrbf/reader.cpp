@@ -3,6 +3,7 @@
 // members before the objects they point to (forward references are the normal case).
 #include "src/profile/nrbf/reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -51,6 +52,12 @@ int Utf8Sequence(const std::uint8_t* p, std::size_t left, std::uint32_t* codePoi
 // Offset of the first byte that is not part of valid UTF-8, or npos.
 std::size_t FindInvalidUtf8(const std::uint8_t* p, std::size_t n) {
   std::size_t i = 0;
+  // Profiles are nearly all ASCII: skip eight such bytes at a time.
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    if (w & 0x8080808080808080ull) break;
+  }
   while (i < n) {
     if (p[i] < 0x80) {
       ++i;
@@ -68,6 +75,8 @@ class Reader {
  public:
   Reader(std::span<const std::uint8_t> bytes, const ReadOptions& options)
       : data_(bytes), options_(options) {
+    // A guess from BinaryFormatter's profiles, where an object takes about 40 bytes.
+    graph_.objects.reserve(bytes.size() / 32);
     std::size_t budget = bytes.size() * options.elementsPerByte + options.extraElements;
     elementBudget_ = budget;
   }
@@ -125,7 +134,7 @@ class Reader {
   }
 
   // Length-prefixed UTF-8 string: a 7-bit varint of at most 5 bytes, then the bytes.
-  bool ReadString(std::string& out, const char* what) {
+  bool ReadStringView(std::string_view& out, const char* what) {
     std::size_t at = pos_;
     std::uint32_t length = 0;
     // The fifth byte may carry only the top bits of 31: so no prefix is longer.
@@ -141,8 +150,15 @@ class Reader {
     const std::uint8_t* p = data_.data() + pos_;
     if (std::size_t bad = FindInvalidUtf8(p, length); bad != std::string::npos)
       return Fail(pos_ + bad, std::string("invalid UTF-8 in ") + what);
-    out.assign(reinterpret_cast<const char*>(p), length);
+    out = std::string_view(reinterpret_cast<const char*>(p), length);
     pos_ += length;
+    return true;
+  }
+
+  bool ReadString(std::string& out, const char* what) {
+    std::string_view view;
+    if (!ReadStringView(view, what)) return false;
+    out.assign(view);
     return true;
   }
 
@@ -206,12 +222,33 @@ class Reader {
   // negative ids that BinaryFormatter may repeat, the latest one wins.
   bool Register(std::int32_t id, std::size_t idOffset, std::size_t index) {
     if (id == 0) return Fail(idOffset, "object id 0");
+    // Writers number objects from 1 up, so most ids index a table; each id needs a
+    // record of several bytes, so an id beyond the stream's size is rare and hashed.
+    if (id > 0 && static_cast<std::size_t>(id) <= data_.size()) {
+      auto slot = static_cast<std::size_t>(id);
+      if (slot >= idTable_.size()) idTable_.resize(std::max(slot + 1, std::min(2 * idTable_.size(), data_.size() + 1)));
+      if (idTable_[slot] != 0) return Fail(idOffset, "duplicate object id " + std::to_string(id));
+      idTable_[slot] = index + 1;
+      return true;
+    }
     auto [it, fresh] = ids_.emplace(id, index);
     if (!fresh) {
       if (id > 0) return Fail(idOffset, "duplicate object id " + std::to_string(id));
       it->second = index;
     }
     return true;
+  }
+
+  // The object with this id, if there is one.
+  std::optional<std::size_t> Find(std::int32_t id) const {
+    if (id > 0 && static_cast<std::size_t>(id) <= data_.size()) {
+      auto slot = static_cast<std::size_t>(id);
+      if (slot < idTable_.size() && idTable_[slot] != 0) return idTable_[slot] - 1;
+      return std::nullopt;
+    }
+    auto it = ids_.find(id);
+    if (it == ids_.end()) return std::nullopt;
+    return it->second;
   }
 
   std::size_t NewObject(Object::Kind kind, std::int32_t id, std::size_t recordOffset) {
@@ -226,12 +263,12 @@ class Reader {
   bool ReadClassInfo(ClassInfo& info, std::int32_t& id, std::size_t& idOffset) {
     idOffset = pos_;
     if (!ReadI32(id, "object id")) return false;
-    if (!ReadString(info.name, "class name")) return false;
+    if (!ReadStringView(info.name, "class name")) return false;
     std::int32_t count;
     if (!ReadCount(count, "member count", 1)) return false;
     info.memberNames.resize(static_cast<std::size_t>(count));
     for (auto& name : info.memberNames)
-      if (!ReadString(name, "member name")) return false;
+      if (!ReadStringView(name, "member name")) return false;
     return true;
   }
 
@@ -254,9 +291,9 @@ class Reader {
     switch (t.binaryType) {
       case BinaryType::Primitive:
       case BinaryType::PrimitiveArray: return ReadPrimitiveType(t.primitive);
-      case BinaryType::SystemClass: return ReadString(t.className, "class type name");
+      case BinaryType::SystemClass: return ReadStringView(t.className, "class type name");
       case BinaryType::Class:
-        if (!ReadString(t.className, "class type name")) return false;
+        if (!ReadStringView(t.className, "class type name")) return false;
         return ReadI32(t.libraryId, "library id");
       default: return true;
     }
@@ -292,6 +329,7 @@ class Reader {
         if (!CheckLibrary(info.libraryId, libAt)) return false;
       }
       graph_.classes.push_back(std::move(info));
+      graph_.classes.back().shortName = ShortTypeName(graph_.classes.back().name);
       classIndex = graph_.classes.size() - 1;
       classById_[id] = classIndex;
     }
@@ -299,8 +337,8 @@ class Reader {
     graph_.objects[index].classIndex = classIndex;
     if (!Register(id, idOffset, index)) return false;
 
-    // Copy the types: reading nested records may grow graph_.classes.
-    std::vector<MemberType> types = graph_.classes[classIndex].memberTypes;
+    // Nested records may add classes; the deque keeps this reference valid.
+    const std::vector<MemberType>& types = graph_.classes[classIndex].memberTypes;
     std::vector<Value> values(types.size());
     for (std::size_t i = 0; i < types.size(); ++i) {
       std::int32_t run = 0;
@@ -417,10 +455,10 @@ class Reader {
         std::size_t idOffset = pos_;
         std::int32_t id;
         if (!ReadI32(id, "object id")) return false;
-        std::string text;
-        if (!ReadString(text, "string")) return false;
+        std::string_view text;
+        if (!ReadStringView(text, "string")) return false;
         index = NewObject(Object::Kind::String, id, at);
-        graph_.objects[index].text = std::move(text);
+        graph_.objects[index].text = text;
         return Register(id, idOffset, index);
       }
       case RecordType::ClassWithId:
@@ -521,14 +559,13 @@ class Reader {
 
     for (std::size_t i = 0; i < pending_.size(); ++i) {
       const PendingRef& ref = pending_[i];
-      auto it = ids_.find(ref.id);
-      if (it == ids_.end())
-        return Fail(pendingOffsets_[i], "reference to unknown object id " + std::to_string(ref.id));
-      graph_.objects[ref.object].values[ref.value].bits = it->second;
+      auto target = Find(ref.id);
+      if (!target) return Fail(pendingOffsets_[i], "reference to unknown object id " + std::to_string(ref.id));
+      graph_.objects[ref.object].values[ref.value].bits = *target;
     }
-    auto root = ids_.find(graph_.rootId);
-    if (root == ids_.end()) return Fail(1, "root object id " + std::to_string(graph_.rootId) + " is not in the stream");
-    graph_.root = root->second;
+    auto root = Find(graph_.rootId);
+    if (!root) return Fail(1, "root object id " + std::to_string(graph_.rootId) + " is not in the stream");
+    graph_.root = *root;
     if (options_.rejectCycles && !CheckAcyclic()) return false;
     return true;
   }
@@ -570,6 +607,7 @@ class Reader {
   std::size_t pos_ = 0;
   std::size_t elementBudget_ = 0;
   Graph graph_;
+  std::vector<std::size_t> idTable_;  // by positive id: object index + 1, or 0
   std::unordered_map<std::int32_t, std::size_t> ids_;
   std::unordered_map<std::int32_t, std::size_t> classById_;
   std::vector<PendingRef> pending_;
