@@ -620,22 +620,22 @@ class ProfileReader {
         return Fail(Bad(*key, std::string(what) + " has a key that is not a string"));
       std::string text(g_.At(*key).text);
       if (!Spend(element, text.size())) return false;
-      if ((points && points->contains(text)) || (lists && lists->contains(text)))
-        return Fail(Bad(*pair, std::string(what) + " holds the key \"" + text + "\" twice"));
+      auto twice = [&] { return Fail(Bad(*pair, std::string(what) + " holds the key \"" + text + "\" twice")); };
       if (points) {
         if (!value->IsPrimitive(PrimitiveType::Int32))
           return Fail(Bad(*value, std::string(Where{what.member, text, true}) + " is not an Int32"));
+        std::size_t before = points->size();
         points->InsertOrAssign(text, value->AsInt32());
+        if (points->size() == before) return twice();
         continue;
       }
-      if (value->IsNull()) {
-        lists->InsertOrAssign(text, std::nullopt);
-        continue;
-      }
-      ProfileList list;
+      std::size_t before = lists->size();
+      std::optional<ProfileList>& list = lists->InsertOrAssign(text, std::nullopt);
+      if (lists->size() == before) return twice();
+      if (value->IsNull()) continue;
+      list.emplace();
       CollectionLayout listLayout;
-      if (!ReadList(*value, Where{what.member, text, true}, list, listLayout)) return false;
-      lists->InsertOrAssign(text, std::move(list));
+      if (!ReadList(*value, Where{what.member, text, true}, *list, listLayout)) return false;
       listLayouts->InsertOrAssign(text, listLayout);
     }
     layout.count = static_cast<std::int32_t>(points ? points->size() : lists->size());
@@ -665,14 +665,16 @@ class ProfileReader {
     if (!Spend(v, 0)) return false;
     for (std::int32_t i = 0; i < size; ++i) {
       const Value& e = array.values[static_cast<std::size_t>(i)];
-      if (!Spend(e, e.IsObject() && g_.At(e).kind == Object::Kind::String ? g_.At(e).text.size() : 0)) return false;
       if (e.IsNull()) {
+        if (!Spend(e, 0)) return false;
         out.emplace_back(std::nullopt);
-      } else if (e.IsObject() && g_.At(e).kind == Object::Kind::String) {
-        out.emplace_back(g_.At(e).text);
-      } else {
-        return Fail(Bad(e, std::string(what) + "[" + std::to_string(i) + "] is not a string"));
+        continue;
       }
+      const Object* text = e.IsObject() ? &g_.At(e) : nullptr;
+      if (!text || text->kind != Object::Kind::String)
+        return Fail(Bad(e, std::string(what) + "[" + std::to_string(i) + "] is not a string"));
+      if (!Spend(e, text->text.size())) return false;
+      out.emplace_back(std::in_place, text->text);
     }
     return true;
   }

@@ -51,19 +51,25 @@ struct ClassInfo {
   std::string_view ShortName() const { return shortName; }
 };
 
+// An array's element type and shape (lengths multiply to its number of values).
+struct ArrayShape {
+  BinaryArrayType arrayType = BinaryArrayType::Single;
+  MemberType elementType;
+  std::vector<std::int32_t> lengths;
+};
+
+// Kept small: a profile's graph is mostly strings.
 struct Object {
   enum class Kind : std::uint8_t { Class, String, Array };
   Kind kind = Kind::Class;
   std::int32_t id = 0;
   std::uint32_t offset = 0;  // where the object's record starts
-  // Class: index into Graph::classes; the values are the members in declared order.
-  std::size_t classIndex = 0;
+  // Class: index into Graph::classes, the values being the members in declared order.
+  // Array: index into Graph::arrays, the values being the elements.
+  std::uint32_t classIndex = 0;
+  std::uint32_t shapeIndex = 0;
   // String: a view into the stream's bytes (see ReadStream).
   std::string_view text;
-  // Array: element type and shape (lengths multiply to values.size()).
-  BinaryArrayType arrayType = BinaryArrayType::Single;
-  MemberType elementType;
-  std::vector<std::int32_t> lengths;
   std::vector<Value> values;
 };
 
@@ -72,12 +78,14 @@ struct Graph {
   std::size_t root = 0;  // index into objects
   std::vector<Object> objects;
   std::deque<ClassInfo> classes;  // a deque: references stay valid while records are read
+  std::vector<ArrayShape> arrays;
   std::unordered_map<std::int32_t, std::string> libraries;
   std::vector<std::string> decimals;
   std::size_t streamSize = 0;  // bytes of the stream this graph was read from
 
   const Object& At(const Value& v) const { return objects[v.ObjectIndex()]; }
   const ClassInfo& ClassOf(const Object& o) const { return classes[o.classIndex]; }
+  const ArrayShape& ShapeOf(const Object& o) const { return arrays[o.shapeIndex]; }
   // The member called `name` of a class object, or nullptr when it has none.
   const Value* Member(const Object& o, std::string_view name) const;
 };

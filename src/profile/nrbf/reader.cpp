@@ -252,11 +252,10 @@ class Reader {
   }
 
   std::size_t NewObject(Object::Kind kind, std::int32_t id, std::size_t recordOffset) {
-    Object o;
+    Object& o = graph_.objects.emplace_back();
     o.kind = kind;
     o.id = id;
     o.offset = static_cast<std::uint32_t>(recordOffset);
-    graph_.objects.push_back(std::move(o));
     return graph_.objects.size() - 1;
   }
 
@@ -334,7 +333,7 @@ class Reader {
       classById_[id] = classIndex;
     }
     index = NewObject(Object::Kind::Class, id, at);
-    graph_.objects[index].classIndex = classIndex;
+    graph_.objects[index].classIndex = static_cast<std::uint32_t>(classIndex);
     if (!Register(id, idOffset, index)) return false;
 
     // Nested records may add classes; the deque keeps this reference valid.
@@ -416,6 +415,8 @@ class Reader {
       for (auto& v : values)
         if (!ReadPrimitive(element.primitive, v)) return false;
     } else {
+      // Each element takes a byte at least, bar null runs: what is left bounds the guess.
+      values.reserve(std::min(count, Left()));
       while (values.size() < count) {
         std::size_t i = values.size();
         if (!Spend(1, pos_)) return false;
@@ -434,9 +435,8 @@ class Reader {
       }
     }
     Object& o = graph_.objects[index];
-    o.arrayType = arrayType;
-    o.elementType = std::move(element);
-    o.lengths = std::move(lengths);
+    o.shapeIndex = static_cast<std::uint32_t>(graph_.arrays.size());
+    graph_.arrays.push_back({arrayType, element, std::move(lengths)});
     o.values = std::move(values);
     return true;
   }
