@@ -51,7 +51,8 @@ struct ClassInfo {
   std::string_view ShortName() const { return shortName; }
 };
 
-// An array's element type and shape (lengths multiply to its number of values).
+// An array's element type and shape: the lengths of a rectangular array's dimensions
+// (they multiply to its number of values); empty for one dimension.
 struct ArrayShape {
   BinaryArrayType arrayType = BinaryArrayType::Single;
   MemberType elementType;

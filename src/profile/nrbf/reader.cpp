@@ -417,10 +417,22 @@ class Reader {
     } else {
       // Each element takes a byte at least, bar null runs: what is left bounds the guess.
       values.reserve(std::min(count, Left()));
+      // A string is a leaf: it nests no deeper than the array itself.
+      bool stringElements = element.binaryType == BinaryType::String && depth + 1 <= options_.maxDepth;
       while (values.size() < count) {
         std::size_t i = values.size();
         if (!Spend(1, pos_)) return false;
         values.emplace_back();
+        // Most elements of a profile are strings in string arrays: read those directly.
+        if (stringElements && Left() > 0 && data_[pos_] == static_cast<std::uint8_t>(RecordType::BinaryObjectString)) {
+          std::size_t record = pos_++;
+          std::size_t text;
+          if (!ReadStringObject(record, text)) return false;
+          values[i].kind = Value::Kind::Object;
+          values[i].offset = static_cast<std::uint32_t>(record);
+          values[i].bits = text;
+          continue;
+        }
         std::int32_t run = 0;
         std::size_t runAt = pos_;
         if (!ReadValue(element, depth, values[i], index, i, &values, &run)) return false;
@@ -436,6 +448,7 @@ class Reader {
     }
     Object& o = graph_.objects[index];
     o.shapeIndex = static_cast<std::uint32_t>(graph_.arrays.size());
+    if (lengths.size() == 1) lengths.clear();  // implied by values.size(): saves an allocation per array
     graph_.arrays.push_back({arrayType, element, std::move(lengths)});
     o.values = std::move(values);
     return true;
@@ -447,20 +460,23 @@ class Reader {
     return true;
   }
 
+  // A BinaryObjectString record whose type byte at `at` has been read.
+  bool ReadStringObject(std::size_t at, std::size_t& index) {
+    std::size_t idOffset = pos_;
+    std::int32_t id;
+    if (!ReadI32(id, "object id")) return false;
+    std::string_view text;
+    if (!ReadStringView(text, "string")) return false;
+    index = NewObject(Object::Kind::String, id, at);
+    graph_.objects[index].text = text;
+    return Register(id, idOffset, index);
+  }
+
   bool ReadObjectRecord(RecordType type, std::size_t at, int depth, std::size_t& index) {
     if (depth > options_.maxDepth)
       return Fail(at, "records nested deeper than " + std::to_string(options_.maxDepth) + " levels");
     switch (type) {
-      case RecordType::BinaryObjectString: {
-        std::size_t idOffset = pos_;
-        std::int32_t id;
-        if (!ReadI32(id, "object id")) return false;
-        std::string_view text;
-        if (!ReadStringView(text, "string")) return false;
-        index = NewObject(Object::Kind::String, id, at);
-        graph_.objects[index].text = text;
-        return Register(id, idOffset, index);
-      }
+      case RecordType::BinaryObjectString: return ReadStringObject(at, index);
       case RecordType::ClassWithId:
       case RecordType::SystemClassWithMembers:
       case RecordType::ClassWithMembers:
