@@ -1,6 +1,6 @@
 // BinaryFormatter's side of the profile benchmark: the same two profiles as
 // profile_bench.cpp (built by the interop program's shapes), each written to memory and
-// read back in a loop for about a second. One line per profile:
+// read back in a loop (the median of five half-second rounds). One line per profile:
 //   <shape> <file bytes> <serialize ns/op> <deserialize ns/op>
 using System;
 using System.Diagnostics;
@@ -8,20 +8,28 @@ using System.IO;
 using System.Runtime.Serialization.Formatters.Binary;
 
 static class BfTiming {
-  // Nanoseconds per call of `op`, after a warm-up, over at least `seconds`.
-  static double Time(Action op, double seconds) {
+  // Nanoseconds per call of `op` after a warm-up: the median of `rounds` rounds of
+  // `seconds` each, so that a busy machine skews the figure less.
+  static double Time(Action op, double seconds, int rounds) {
     for (int i = 0; i < 3; ++i) op();
-    long calls = 0;
-    var watch = Stopwatch.StartNew();
-    while (watch.Elapsed.TotalSeconds < seconds) {
-      op();
-      ++calls;
+    var perCall = new double[rounds];
+    for (int r = 0; r < rounds; ++r) {
+      long calls = 0;
+      var watch = Stopwatch.StartNew();
+      while (watch.Elapsed.TotalSeconds < seconds) {
+        op();
+        ++calls;
+      }
+      perCall[r] = watch.Elapsed.TotalMilliseconds * 1e6 / calls;
     }
-    return watch.Elapsed.TotalMilliseconds * 1e6 / calls;
+    Array.Sort(perCall);
+    return perCall[rounds / 2];
   }
 
   static int Main(string[] args) {
-    double seconds = args.Length > 0 ? double.Parse(args[0], System.Globalization.CultureInfo.InvariantCulture) : 1.0;
+    var invariant = System.Globalization.CultureInfo.InvariantCulture;
+    double seconds = args.Length > 0 ? double.Parse(args[0], invariant) : 0.5;
+    int rounds = args.Length > 1 ? int.Parse(args[1], invariant) : 5;
     var shapes = new[] {new {name = "large", data = ProfileInterop.Large()},
                         new {name = "dozen", data = ProfileInterop.DozenForBench()}};
     foreach (var shape in shapes) {
@@ -33,10 +41,10 @@ static class BfTiming {
       }
       double write = Time(() => {
         using (var m = new MemoryStream(bytes.Length)) formatter.Serialize(m, shape.data);
-      }, seconds);
+      }, seconds, rounds);
       double read = Time(() => {
         using (var m = new MemoryStream(bytes, false)) formatter.Deserialize(m);
-      }, seconds);
+      }, seconds, rounds);
       Console.WriteLine("{0} {1} {2:F0} {3:F0}", shape.name, bytes.Length, write, read);
     }
     return 0;
