@@ -2,7 +2,9 @@
 add_library(velmora_warnings INTERFACE)
 target_compile_options(velmora_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
-  -Wnull-dereference -Wimplicit-fallthrough)
+  -Wimplicit-fallthrough)
+# -Wnull-dereference is left out on purpose: with g++ 12 at -O2 it fires inside the
+# standard library (stream buffers) and on checked GetComponent<T>() chains.
 if(VELMORA_WERROR)
   target_compile_options(velmora_warnings INTERFACE -Werror)
 endif()

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/math.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_measurer.h"
 
 namespace engine {
 
@@ -35,6 +36,9 @@ class Backend {
   virtual Renderer* GetRenderer() = 0;
 
   virtual AudioDevice& Audio() = 0;
+
+  // Measures text the way the renderer will draw it; null: the World's fixed fallback.
+  virtual TextMeasurer* GetTextMeasurer() { return nullptr; }
 };
 
 }  // namespace engine

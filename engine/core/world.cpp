@@ -41,6 +41,11 @@ World::~World() {
 
 World* World::Current() { return CurrentWorld(); }
 
+TextMeasurer& World::Fonts() {
+  TextMeasurer* measurer = backend_.GetTextMeasurer();
+  return measurer != nullptr ? *measurer : fallbackFonts_;
+}
+
 void World::RegisterScene(std::string name, std::function<void(World&)> build) {
   scenes_.Register(std::move(name), std::move(build));
 }

@@ -119,6 +119,8 @@ class World {
   void RequestQuit() { quit_ = true; }
   bool QuitRequested() const { return quit_; }
   AudioDevice& Audio() { return backend_.Audio(); }
+  // The backend's text metric, or the fixed fallback.
+  TextMeasurer& Fonts();
   Backend& GetBackend() { return backend_; }
   void SetAssets(AssetStore* assets) { assets_ = assets; }
   AssetStore* Assets() const { return assets_; }
@@ -165,6 +167,7 @@ class World {
   AssetStore* assets_ = nullptr;
   DataFolder* data_ = nullptr;
   World* previousCurrent_ = nullptr;
+  FallbackTextMeasurer fallbackFonts_;
 };
 
 }  // namespace engine

@@ -70,13 +70,20 @@ void InputRouter::Down(const InputEvent& e, const HitTest& hitTest) {
 void InputRouter::Move(const InputEvent& e) {
   Press* press = Find(e.pointer);
   if (press == nullptr) return;
+  if (!press->dragging) {
+    const Vec2 moved = e.position - press->pressPosition;
+    if (moved.x * moved.x + moved.y * moved.y < dragThreshold_ * dragThreshold_) return;
+  }
+  // The first drag event carries everything since the press, so a dragged object that
+  // adds up the deltas stays under the finger.
   const Vec2 delta = e.position - press->lastPosition;
   press->lastPosition = e.position;
   GameObject* drag = press->drag;
+  if (!press->dragging) press->dragging = true;  // no click from here on, drag receiver or not
   if (drag == nullptr || !drag->IsActiveInHierarchy()) return;
   PointerEvent event{e.pointer, e.position, press->pressPosition, UiDelta(delta), press->target};
-  if (!press->dragging) {
-    press->dragging = true;
+  if (!press->began) {
+    press->began = true;
     Send<DragHandler>(drag, [&](DragHandler& h) { h.OnBeginDrag(event); });
   }
   Send<DragHandler>(drag, [&](DragHandler& h) { h.OnDrag(event); });
@@ -89,11 +96,11 @@ void InputRouter::Up(const InputEvent& e, const HitTest& hitTest) {
   pressed_.erase(pressed_.begin() + (found - pressed_.data()));
   PointerEvent event{e.pointer, e.position, press.pressPosition, UiDelta(e.position - press.lastPosition),
                      press.target};
-  if (press.dragging && press.drag != nullptr && press.drag->IsActiveInHierarchy())
+  if (press.began && press.drag != nullptr && press.drag->IsActiveInHierarchy())
     Send<DragHandler>(press.drag, [&](DragHandler& h) { h.OnEndDrag(event); });
   if (press.up != nullptr && press.up->IsActiveInHierarchy())
     Send<PointerUpHandler>(press.up, [&](PointerUpHandler& h) { h.OnPointerUp(event); });
-  if (press.click != nullptr && press.click->IsActiveInHierarchy()) {
+  if (!press.dragging && press.click != nullptr && press.click->IsActiveInHierarchy()) {
     GameObject* releasedOn = hitTest(e.position);
     if (releasedOn != nullptr && (releasedOn == press.click || press.click->IsAncestorOf(*releasedOn)))
       Send<PointerClickHandler>(press.click, [&](PointerClickHandler& h) { h.OnPointerClick(event); });

@@ -24,6 +24,11 @@ class InputRouter {
   void SetMultiTouch(bool enabled) { multiTouch_ = enabled; }
   bool MultiTouch() const { return multiTouch_; }
   bool AnyPressed() const { return !pressed_.empty(); }
+  // Canvas pixels a pointer must move from where it went down before drag events start;
+  // a press that has started dragging is no longer a click (a swipe over a list of
+  // buttons scrolls it without pressing one).
+  void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
+  float DragThreshold() const { return dragThreshold_; }
 
   // The object is about to be freed: drop every reference to it.
   void Forget(const GameObject& object);
@@ -38,7 +43,8 @@ class InputRouter {
     GameObject* drag = nullptr;
     GameObject* up = nullptr;
     GameObject* click = nullptr;
-    bool dragging = false;
+    bool dragging = false;  // moved past the threshold
+    bool began = false;     // the drag receiver got OnBeginDrag
   };
   Press* Find(int pointer);
   void Down(const InputEvent& e, const HitTest& hitTest);
@@ -47,6 +53,7 @@ class InputRouter {
 
   std::vector<Press> pressed_;
   bool multiTouch_ = true;
+  float dragThreshold_ = 10.0f;
   bool backDown_ = false;
 };
 

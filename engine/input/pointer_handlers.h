@@ -1,7 +1,8 @@
 // What a component implements to receive pointer input. A press goes to the topmost
 // raycast target under the pointer; each kind of event then goes to the nearest object,
 // from that target up through its parents, that has a component with the matching
-// interface. That object keeps the pointer until it is lifted, wherever it moves.
+// interface. That object keeps the pointer until it is lifted, wherever it moves. Drag
+// events start once the pointer has moved a few pixels from where it went down.
 #pragma once
 
 #include "engine/core/math.h"
@@ -41,7 +42,8 @@ class PointerUpHandler {
 };
 
 // Down and up on the same object (the release lands inside the object that got the
-// press, or inside one of its children).
+// press, or inside one of its children), without the press having turned into a drag
+// (see InputRouter::SetDragThreshold).
 class PointerClickHandler {
  public:
   virtual ~PointerClickHandler() = default;

@@ -76,6 +76,16 @@ void CanvasPass::LayoutChildren(GameObject& object) {
   for (const auto& child : object.Children()) {
     if (!child->IsActiveInHierarchy()) continue;
     child->MutableComputed() = ChildRect(parent, child->Rect());
+    if (Graphic* graphic = child->Ui().graphic) {
+      if (const std::optional<float> height = graphic->FittedHeight(child->Computed().localSize.x)) {
+        RectTransform& rt = child->Rect();
+        const float span = (rt.anchorMax.y - rt.anchorMin.y) * parent.localSize.y;
+        if (span + rt.sizeDelta.y != *height) {
+          rt.sizeDelta.y = *height - span;
+          child->MutableComputed() = ChildRect(parent, rt);
+        }
+      }
+    }
     LayoutChildren(*child);
   }
 }

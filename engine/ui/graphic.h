@@ -23,6 +23,13 @@ class Graphic : public Component {
   // and on this object; `clip` the scroll views' clip rect, if any.
   virtual void Emit(DrawList& out, const ComputedRect& rect, float opacity, const std::optional<Rect>& clip) = 0;
 
+  // A height (canvas units) the layout pass should give the rect at this width, for
+  // graphics that size themselves (a text fitted to its lines); nullopt leaves it.
+  virtual std::optional<float> FittedHeight(float width) {
+    (void)width;
+    return std::nullopt;
+  }
+
  protected:
   void OnAttach() override;
   // A command prefilled with the rect, rotation, pivot, tint and clip.

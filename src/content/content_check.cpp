@@ -86,6 +86,12 @@ const char* KindName(Kind kind) {
   return "";
 }
 
+// The text under `key`, or "" when it is missing or not a text (already reported).
+std::string TextOf(const Json& object, const char* key) {
+  auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 // A guess answer must be typeable on the letter keyboard and fit the answer cells.
 std::string GuessAnswerProblem(const std::string& answer) {
   if (answer.empty()) return "the guess answer is empty";
@@ -185,10 +191,13 @@ class Checker {
     library_.categories = tree_;
     std::set<std::string> ids;
     bool hasFixed = false, hasLearn = false;
-    std::function<void(const std::vector<Category>&, const std::string&)> walk = [&](const std::vector<Category>& nodes,
-                                                                                    const std::string& path) {
+    std::function<void(const std::vector<Category>&, const Category*, const std::string&)> walk =
+        [&](const std::vector<Category>& nodes, const Category* parent, const std::string& path) {
       for (std::size_t i = 0; i < nodes.size(); ++i) {
         const Category& c = nodes[i];
+        // Built once, so each question's lookup is one hash probe instead of two walks
+        // of the tree. The first node with an id wins, as in the game's lookup.
+        pools_.emplace(c.id, IsPool(c, parent) ? &c : nullptr);
         std::string item = path + "[" + std::to_string(i) + "] (" + c.id + ")";
         if (c.id.empty()) Problem(ResourceFile("categories"), item, "the category has no id");
         if (!ids.insert(c.id).second) Problem(ResourceFile("categories"), item, "the id \"" + c.id + "\" is used twice");
@@ -200,10 +209,10 @@ class Checker {
         for (const std::string* icon : {&c.categoryImage, &c.categoryImage2}) {
           if (!icon->empty()) icons_[*icon].push_back(item);
         }
-        walk(c.categories, path + "[" + std::to_string(i) + "].categories");
+        walk(c.categories, &c, path + "[" + std::to_string(i) + "].categories");
       }
     };
-    walk(tree_, "categories");
+    walk(tree_, nullptr, "categories");
     if (!hasFixed) Problem(ResourceFile("categories"), "", "no top-level category has fixedPointsCategory set");
     if (!hasLearn) Problem(ResourceFile("categories"), "", "there is no category with the id \"learn\"");
     for (const Category& top : tree_) {
@@ -227,8 +236,7 @@ class Checker {
   }
 
   // A level or a mode: a category that rounds draw questions from.
-  bool IsPool(const Category& c) const {
-    const Category* parent = ContentLibrary::GetParentCategory(c, tree_);
+  static bool IsPool(const Category& c, const Category* parent) {
     if (!parent) return false;
     if (c.modeCategory) return true;
     if (parent->fixedPointsCategory) return true;
@@ -275,7 +283,7 @@ class Checker {
                                    FieldRule{"answerType", Kind::Text}, FieldRule{"uuid", Kind::Text}}) {
       expect(q, field, "");
     }
-    if (q.value("type", "") != std::string(rule.type) || q.value("answerType", "") != std::string(rule.answerType)) {
+    if (TextOf(q, "type") != rule.type || TextOf(q, "answerType") != rule.answerType) {
       Problem(file, item, std::string("type/answerType must be \"") + rule.type + "\"/\"" + rule.answerType + "\"");
     }
     if (uuid.empty()) {
@@ -283,9 +291,9 @@ class Checker {
     } else if (auto [it, fresh] = uuids_.emplace(uuid, file + " " + item); !fresh) {
       Problem(file, item, "the uuid is also used by " + it->second);
     }
-    std::string category = q.value("category", "");
-    const Category* node = ContentLibrary::GetCategory(category, tree_);
-    if (!node || !IsPool(*node)) {
+    std::string category = TextOf(q, "category");
+    auto node = pools_.find(category);
+    if (node == pools_.end() || !node->second) {
       Problem(file, item, "category \"" + category + "\" is not a level or a mode of categories.json");
     } else {
       poolCounts_[category][rule.answerType]++;
@@ -442,6 +450,7 @@ class Checker {
   engine::AssetStore store_;
   ContentLibrary library_;
   std::vector<Category> tree_;
+  std::unordered_map<std::string, const Category*> pools_;            // id -> the node when it is a level or a mode
   ContentCheckReport report_;
   std::unordered_map<std::string, std::string> uuids_;                 // uuid -> where first seen
   std::map<std::string, std::map<std::string, int>> poolCounts_;       // category -> answerType -> count

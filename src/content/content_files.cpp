@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace velmora {
@@ -61,7 +63,12 @@ void Read(const Json& object, const char* key, std::string& out, const Where& wh
 
 void Read(const Json& object, const char* key, int& out, const Where& where) {
   if (const Json* v = Member(object, key)) {
-    if (!v->is_number_integer()) Fail(where, std::string("\"") + key + "\" must be a whole number");
+    // A number beyond the 32-bit range would otherwise wrap into some other index.
+    const bool fits = v->is_number_unsigned()
+                          ? v->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                          : v->is_number_integer() && v->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                v->get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) Fail(where, std::string("\"") + key + "\" must be a whole number");
     out = v->get<int>();
   }
 }

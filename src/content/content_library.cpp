@@ -1,6 +1,5 @@
 #include "src/content/content_library.h"
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -22,41 +21,69 @@ void ContentLibrary::AppendQuestions(std::string_view resourceName) {
   for (auto& record : list.questions) questions.push_back(ToQuestion(std::move(record)));
 }
 
+namespace {
+template <class Container>
+void Retire(Container& current, std::list<Container>& retired) {
+  if (!current.empty()) retired.push_back(std::move(current));
+  current = Container();
+}
+}  // namespace
+
 void ContentLibrary::LoadGameData() {
   LoadCategories();
-  questions.clear();
+  Retire(questions, retiredQuestions_);
   infoCardsLoaded = false;
   guessingQuestionsLoaded = false;
   triviaQuestionsLoaded = false;
 }
 
 void ContentLibrary::LoadCategories() {
-  categories = ParseGameData("categories", ReadResource("categories")).categories;
+  std::vector<Category> loaded = ParseGameData("categories", ReadResource("categories")).categories;
+  Retire(categories, retiredCategories_);
+  categories = std::move(loaded);
 }
 
 void ContentLibrary::LoadInfoCards() {
   if (infoCardsLoaded) return;
-  infoCards = ParseGameData("infoCards", ReadResource("infoCards")).infoCards;
+  std::vector<InfoCard> loaded = ParseGameData("infoCards", ReadResource("infoCards")).infoCards;
+  Retire(infoCards, retiredInfoCards_);
+  infoCards = std::move(loaded);
   infoCardsLoaded = true;
 }
 
+// Runs a set's converters; when one fails, drops what the earlier ones appended, so a
+// retry does not add those questions a second time.
+template <class Load>
+void ContentLibrary::LoadSet(bool& loaded, Load load) {
+  if (loaded) return;
+  const std::size_t before = questions.size();
+  try {
+    load();
+  } catch (...) {
+    // Erasing at the end of a deque leaves the other elements where they are.
+    questions.erase(questions.begin() + static_cast<std::ptrdiff_t>(before), questions.end());
+    throw;
+  }
+  loaded = true;
+}
+
 void ContentLibrary::LoadTriviaQuestions() {
-  if (triviaQuestionsLoaded) return;
-  LoadTextABCDQuestions();
-  LoadTextTrueFalseQuestions();
-  LoadTextGuessQuestions();
-  triviaQuestionsLoaded = true;
+  LoadSet(triviaQuestionsLoaded, [this] {
+    LoadTextABCDQuestions();
+    LoadTextTrueFalseQuestions();
+    LoadTextGuessQuestions();
+  });
 }
 
 void ContentLibrary::LoadGuessingQuestions() {
-  if (guessingQuestionsLoaded) return;
-  LoadTextImageABCDQuestions();
-  LoadPickEarliestQuestions();
-  LoadArrangeEventsQuestions();
-  LoadImageGuessQuestions();
-  LoadImageTextABCDQuestions();
-  LoadImageTrueFalseQuestions();
-  guessingQuestionsLoaded = true;
+  LoadSet(guessingQuestionsLoaded, [this] {
+    LoadTextImageABCDQuestions();
+    LoadPickEarliestQuestions();
+    LoadArrangeEventsQuestions();
+    LoadImageGuessQuestions();
+    LoadImageTextABCDQuestions();
+    LoadImageTrueFalseQuestions();
+  });
 }
 
 void ContentLibrary::LoadTextABCDQuestions() { AppendQuestions<TextABCDQuestionList>("textAbcdQuestions"); }
@@ -99,7 +126,10 @@ const Category* ContentLibrary::GetParentCategory(const Category& category,
 }
 
 engine::TextureRef ContentLibrary::LoadTexture(const std::string& filename) {
-  if (auto it = loadedTextures.find(filename); it != loadedTextures.end()) return it->second;
+  if (auto it = loadedTextures.find(filename); it != loadedTextures.end()) {
+    if (it->second && !it->second->Destroyed()) return it->second;
+    loadedTextures.erase(it);  // destroyed by a holder: read it again
+  }
   const std::string path = "images/" + filename + ".jpg";
   std::optional<std::vector<std::uint8_t>> bytes = assets_ ? assets_->ReadFile(path) : std::nullopt;
   ++textureReads_;
@@ -144,8 +174,8 @@ std::string ContentLibrary::LoadJson(const std::filesystem::path& filename) cons
 }
 
 void ContentLibrary::VerifyPicture(const std::string& picture, const std::string& uuid,
-                                   const std::vector<std::string>& files) {
-  if (std::find(files.begin(), files.end(), picture) == files.end()) {
+                                   const std::unordered_set<std::string>& files) {
+  if (!files.contains(picture)) {
     throw ImageVerificationError(picture + " => " + uuid);
   }
   if (!LoadTexture(picture)) throw ImageVerificationError(picture);
@@ -153,10 +183,11 @@ void ContentLibrary::VerifyPicture(const std::string& picture, const std::string
 }
 
 void ContentLibrary::VerifyImages() {
-  std::vector<std::string> files;
+  // A set, so the check stays linear in the number of pictures and files.
+  std::unordered_set<std::string> files;
   if (assets_) {
     for (const std::string& file : assets_->ListFiles("images")) {
-      files.push_back(std::filesystem::path(file).stem().string());
+      files.insert(std::filesystem::path(file).stem().string());
     }
   }
   for (const Question& question : questions) {

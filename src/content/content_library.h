@@ -5,10 +5,12 @@
 
 #include <deque>
 #include <filesystem>
+#include <list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/assets/asset_store.h"
@@ -36,7 +38,9 @@ class ContentLibrary {
   const engine::AssetStore* Assets() const { return assets_; }
 
   // Loading. Each throws ContentError when a resource is missing or malformed; a set
-  // that failed stays unloaded, so a later call tries again.
+  // that failed adds nothing and stays unloaded, so a later call tries again. Loading
+  // again (LoadGameData, LoadCategories) never frees records handed out before: the
+  // replaced ones are kept until the library goes.
   void LoadGameData();
   void LoadCategories();
   void LoadInfoCards();
@@ -60,7 +64,8 @@ class ContentLibrary {
   static const Category* GetParentCategory(const Category& category, const std::vector<Category>& availableCategories);
 
   // The picture `filename` (images/<filename>.jpg), from the cache or decoded now. Null
-  // (with a logged message naming it) when missing or undecodable.
+  // (with a logged message naming it) when missing or undecodable. A cached picture that
+  // someone destroyed is read again rather than handed out blank.
   engine::TextureRef LoadTexture(const std::string& filename);
   void UnloadTexture(const std::string& filename);
   void UnloadAllTextures();
@@ -90,10 +95,18 @@ class ContentLibrary {
   std::string ReadResource(std::string_view name) const;
   template <class List>
   void AppendQuestions(std::string_view resourceName);
-  void VerifyPicture(const std::string& picture, const std::string& uuid, const std::vector<std::string>& files);
+  template <class Load>
+  void LoadSet(bool& loaded, Load load);
+  void VerifyPicture(const std::string& picture, const std::string& uuid, const std::unordered_set<std::string>& files);
 
   const engine::AssetStore* assets_ = nullptr;
   int textureReads_ = 0;
+  // Records replaced by a later load. Moving a container keeps its elements in place and
+  // a list never moves the containers it holds, so every pointer handed out stays valid
+  // for the whole run.
+  std::list<std::vector<Category>> retiredCategories_;
+  std::list<std::vector<InfoCard>> retiredInfoCards_;
+  std::list<std::deque<Question>> retiredQuestions_;
 };
 
 }  // namespace velmora

@@ -55,5 +55,46 @@ TEST_F(PoolFixture, DestroysWhatItDidNotMake) {
   EXPECT_TRUE(test.log.Contains("Stranger was returned to a pool it wasn't spawned from! Destroying."));
 }
 
+TEST_F(PoolFixture, NeverHandsOutACopyThatWasDestroyed) {
+  engine::GameObject& screen = test.world.CreateObject("screen");
+  engine::GameObject& freed = pool->GetObject();
+  engine::GameObject& doomed = pool->GetObject();
+  freed.SetParent(&screen);
+  pool->ReturnObject(freed);
+  screen.Destroy();  // the screen goes with a parked copy under it
+  test.Step();       // ... and is freed at the end of the frame
+  EXPECT_TRUE(pool->inactiveInstances.empty());
+
+  pool->ReturnObject(doomed);
+  doomed.Destroy();  // destroyed, not yet freed
+  engine::GameObject& next = pool->GetObject();
+  EXPECT_NE(&next, &doomed);
+  EXPECT_FALSE(next.IsDestroyed());
+  EXPECT_TRUE(next.ActiveSelf());
+}
+
+TEST_F(PoolFixture, ReturningTwiceParksOnce) {
+  engine::GameObject& a = pool->GetObject();
+  pool->ReturnObject(a);
+  pool->ReturnObject(a);
+  EXPECT_EQ(pool->inactiveInstances.size(), 1u);
+  EXPECT_EQ(&pool->GetObject(), &a);
+  EXPECT_NE(&pool->GetObject(), &a);
+}
+
+TEST_F(PoolFixture, CopiesOutliveTheirPoolSafely) {
+  engine::GameObject& row = list->AddChild("row");
+  engine::GameObject& placed = pool->GetObject();
+  placed.SetParent(&row);
+  pool->ReturnObject(placed);
+  pool->Object().Destroy();
+  test.Step();
+  // The pool is gone; freeing its copy later must not reach back into it (the address
+  // sanitizer run would flag that).
+  row.Destroy();
+  test.Step();
+  EXPECT_EQ(list->ChildCount(), 0u);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -93,6 +93,18 @@ TEST_F(ContentCheckTest, ListsEveryProblemWithFileAndItem) {
   EXPECT_EQ(problems.size(), expected.size()) << ::testing::PrintToString(problems);
 }
 
+TEST_F(ContentCheckTest, CommonFieldsOfTheWrongKindAreReportedNotThrown) {
+  folder.Resource("arrangeEventsQuestions", R"({"questions":[{"type":5,"category":["general.level1"],
+    "answerType":"arrange_events","uuid":"e1","answer":{"event1":"a","event2":"b","event3":"c","event4":"d"}}]})");
+  const std::string at = "Resources/arrangeEventsQuestions.json: questions[0] (e1): ";
+  EXPECT_EQ(Problems(), (std::vector<std::string>{
+                            at + "\"type\" must be a text",
+                            at + "\"category\" must be a text",
+                            at + "type/answerType must be \"text\"/\"arrange_events\"",
+                            at + "category \"\" is not a level or a mode of categories.json",
+                        }));
+}
+
 TEST_F(ContentCheckTest, QuotasPoolsCardsAndPictures) {
   folder.Resource("textTrueFalseQuestions", R"({"questions":[]})");
   folder.Resource("imageGuessQuestions", R"({"questions":[]})");

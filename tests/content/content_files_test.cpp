@@ -76,6 +76,9 @@ TEST(ContentFiles, ErrorsNameTheResourceAndThePlace) {
       {"", "invalid JSON at line 1, column 1"},
       {R"({"questions":[{"uuid":"u","answer":{"correctAnswer":"two"}}]})",
        "questions[0].answer: \"correctAnswer\" must be a whole number"},
+      {R"({"questions":[{"uuid":"u","answer":{"correctAnswer":4294967298}}]})",
+       "questions[0].answer: \"correctAnswer\" must be a whole number"},
+      {R"({"questions":[{"uuid":"u","id":-2147483649}]})", "questions[0]: \"id\" must be a whole number"},
       {R"({"questions":{}})", "\"questions\" must be a list"},
       {R"([1,2])", "the root must be an object"},
   };

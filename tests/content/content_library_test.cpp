@@ -61,10 +61,33 @@ TEST_F(ContentLibraryTest, ABadFileStopsTheSetAndNamesTheResource) {
         << e.what();
   }
   EXPECT_FALSE(library.triviaQuestionsLoaded);
+  // The two files read before the bad one add nothing, so the retry loads each once.
+  EXPECT_TRUE(library.questions.empty());
+  folder.Resource("textGuessQuestions", OneQuestion("tf", "t-fixed"));
+  library.LoadTriviaQuestions();
+  ASSERT_EQ(library.questions.size(), 3u);
+  EXPECT_EQ(library.questions[0].uuid, "t-textAbcdQuestions");
+  EXPECT_EQ(library.questions[2].uuid, "t-fixed");
 
   std::filesystem::remove(folder.Root() / "Resources" / "infoCards.json");
   EXPECT_THROW(library.LoadInfoCards(), ContentError);
   EXPECT_FALSE(library.infoCardsLoaded);
+}
+
+TEST_F(ContentLibraryTest, LoadingAgainKeepsRecordsHandedOutAlive) {
+  library.LoadTriviaQuestions();
+  library.LoadInfoCards();
+  const Category* general = library.GetCategory("general");
+  const Question* question = &library.questions.front();
+  const InfoCard* card = &library.infoCards.front();
+  library.LoadGameData();
+  library.LoadInfoCards();
+  // The hand-over table and a running round still hold these.
+  EXPECT_EQ(general->id, "general");
+  EXPECT_EQ(question->uuid, "t-textAbcdQuestions");
+  EXPECT_EQ(card->shortName, "Card");
+  EXPECT_TRUE(library.questions.empty());
+  EXPECT_NE(library.GetCategory("general"), general);
 }
 
 TEST_F(ContentLibraryTest, TextureCacheReadsOnceAndUnloadEmptiesEveryHolder) {
@@ -82,11 +105,31 @@ TEST_F(ContentLibraryTest, TextureCacheReadsOnceAndUnloadEmptiesEveryHolder) {
   EXPECT_EQ(library.textureReads(), 2);
   EXPECT_NE(again, first);
 
+  // A holder that destroys the picture itself does not leave a blank one in the cache.
+  again->Destroy();
+  engine::TextureRef fresh = library.LoadTexture("map-peru");
+  ASSERT_TRUE(fresh);
+  EXPECT_FALSE(fresh->Empty());
+  EXPECT_EQ(library.textureReads(), 3);
+  again = fresh;
+
   EXPECT_EQ(library.LoadTexture("nowhere"), nullptr);
   EXPECT_TRUE(library.loadedTextures.find("nowhere") == library.loadedTextures.end());
   library.UnloadAllTextures();
   EXPECT_TRUE(again->Empty());
   EXPECT_TRUE(library.loadedTextures.empty());
+}
+
+TEST_F(ContentLibraryTest, LoadJsonReadsTheWholeFileAndNamesAMissingOne) {
+  const std::string text = "{\"a\":\r\n 1}\n";
+  folder.Resource("extra", text);
+  EXPECT_EQ(library.LoadJson(folder.Root() / "Resources" / "extra.json"), text);
+  try {
+    library.LoadJson(folder.Root() / "nowhere.json");
+    FAIL() << "expected a content error";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("nowhere.json"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(ContentLibraryTest, VerifyImagesReportsTheFirstBadPicture) {

@@ -27,6 +27,10 @@ class HeadlessBackend : public Backend {
 
   // Not owned; null draws nothing.
   void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
+  // Not owned; null leaves the World's fixed fallback metric (an off-screen renderer
+  // hands in its own so that layout matches what it draws).
+  void SetTextMeasurer(TextMeasurer* measurer) { measurer_ = measurer; }
+  TextMeasurer* GetTextMeasurer() override { return measurer_; }
   // The recording device, or null when the backend is silent.
   RecordingAudioDevice* Recording() { return recording_; }
 
@@ -35,6 +39,7 @@ class HeadlessBackend : public Backend {
   std::unique_ptr<AudioDevice> audio_;
   RecordingAudioDevice* recording_ = nullptr;
   Renderer* renderer_ = nullptr;
+  TextMeasurer* measurer_ = nullptr;
 };
 
 }  // namespace engine

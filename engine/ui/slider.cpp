@@ -1,0 +1,35 @@
+#include "engine/ui/slider.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+
+namespace engine {
+
+void Slider::SetMaxValue(float max) {
+  max_ = max;
+  SetValue(value_);
+}
+
+void Slider::SetMinValue(float min) {
+  min_ = min;
+  SetValue(value_);
+}
+
+void Slider::SetValue(float value) {
+  value_ = max_ > min_ ? std::clamp(value, min_, max_) : min_;
+  Apply();
+}
+
+float Slider::Normalized() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f; }
+
+void Slider::Apply() {
+  if (fill == nullptr) return;
+  RectTransform& rt = fill->Rect();
+  rt.anchorMin.x = 0.0f;
+  rt.anchorMax.x = Normalized();
+  rt.sizeDelta.x = 0.0f;
+  rt.anchoredPosition.x = 0.0f;
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+// Opens a link with whatever the platform uses for it (browser, mail program, store).
+// The game reaches the one in use through Urls(); tests put a recording one in place.
+#pragma once
+
+#include <string_view>
+
+namespace velmora::platform {
+
+class UrlOpener {
+ public:
+  virtual ~UrlOpener() = default;
+  // False when the link was refused or could not be handed on.
+  virtual bool Open(std::string_view url) = 0;
+};
+
+// The opener in use: the one set last, else the desktop's.
+UrlOpener& Urls();
+// Null puts the desktop's opener back.
+void SetUrlOpener(UrlOpener* opener);
+
+}  // namespace velmora::platform

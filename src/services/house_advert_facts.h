@@ -1,0 +1,22 @@
+// What the game's house adverts show while they count down: short history facts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+inline std::vector<std::string> HouseAdvertFacts() {
+  return {
+      "THE GREAT PYRAMID OF GIZA WAS THE TALLEST BUILDING ON EARTH FOR ABOUT 3,800 YEARS.",
+      "THE ROMAN EMPEROR CLAUDIUS BROUGHT WAR ELEPHANTS TO BRITAIN IN 43 AD.",
+      "GUTENBERG'S PRINTING PRESS WAS AT WORK IN MAINZ BY ABOUT 1450.",
+      "THE HUNDRED YEARS' WAR BETWEEN ENGLAND AND FRANCE LASTED 116 YEARS.",
+      "NAPOLEON WAS NOT SHORT: HE STOOD ABOUT 1.69 M, AVERAGE FOR A FRENCHMAN OF HIS DAY.",
+      "THE FIRST MODERN OLYMPIC GAMES WERE HELD IN ATHENS IN 1896.",
+      "CLEOPATRA LIVED CLOSER IN TIME TO THE MOON LANDING THAN TO THE BUILDING OF THE GREAT PYRAMID.",
+      "THE BERLIN WALL STOOD FOR 28 YEARS, FROM 1961 TO 1989.",
+  };
+}
+
+}  // namespace velmora

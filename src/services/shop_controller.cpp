@@ -1,0 +1,178 @@
+// The shop: pages, advert offers and their rewards.
+#include "src/services/shop_controller.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/group_opacity.h"
+#include "engine/ui/image.h"
+#include "src/content/content_records.h"
+#include "src/popup/general_items_received.h"
+#include "src/popup/popup_interface_controller.h"
+#include "src/profile/game_data_manager.h"
+#include "src/services/ad_manager.h"
+#include "src/services/analytics_manager.h"
+#include "src/services/sound_manager.h"
+#include "src/services/sound_names.h"
+
+namespace velmora {
+namespace {
+
+bool AdvertReady() {
+  AdManager* ads = AdManager::Instance();
+  return ads != nullptr && ads->GetShopRewardedLoadState() == RewardedLoadState::LOADED;
+}
+
+void SetShown(engine::GameObject* object, bool shown) {
+  if (object != nullptr) object->SetActive(shown);
+}
+
+}  // namespace
+
+ShopController* ShopController::InScene(engine::World& world) { return world.FindComponent<ShopController>(true); }
+
+bool ShopController::IsShown() const { return Object().IsActiveInHierarchy(); }
+
+void ShopController::Update(float seconds) {
+  (void)seconds;
+  // The back key belongs to an advert showing over the shop, not to the shop.
+  const AdManager* ads = AdManager::Instance();
+  if (GetWorld().BackKeyDown() && (ads == nullptr || !ads->IsShowingAd())) OnClickClose();
+}
+
+void ShopController::Show() {
+  UpdateCreditsAndOverlays();
+  if (AdManager* ads = AdManager::Instance(); ads != nullptr && ads->GetShopRewardedLoadState() == RewardedLoadState::NOT_LOADED)
+    ads->LoadShopRewardedAd();
+  if (OverlayImage != nullptr) OverlayImage->color = engine::Color{0.0f, 0.0f, 0.0f, kMainOverlayOpacity};
+  SetShown(MainContent, true);
+  SetShown(AfterShop, false);
+  SetShown(ThankYouPage, false);
+  SetShown(CloseButton, true);
+
+  const bool wasShown = IsShown();
+  Object().SetActive(true);
+  if (auto* animator = Object().GetComponent<engine::Animator>()) {
+    // Reopening fades in afresh; a second Show while open lets the fade carry on.
+    if (wasShown) {
+      animator->Play("fade-in");
+    } else {
+      animator->PlayFromStart("fade-in");
+    }
+  }
+  if (ContentRectTransform != nullptr) ContentRectTransform->Rect().anchoredPosition = {0.0f, -100.0f};
+
+  GameDataManager* data = GameDataManager::Instance();
+  AnalyticsManager* analytics = AnalyticsManager::Instance();
+  if (data == nullptr || analytics == nullptr) return;
+  AnalyticsManager::Event opened(AnalyticsManager::EventType::OPEN_SHOP);
+  const std::string gameState = data->getProperty(GameplayProperty::GameState).AsText();
+  opened.SetParameter(AnalyticsKey::GameState, gameState);
+  opened.SetParameter(AnalyticsKey::Credits, data->credits);
+  opened.SetParameter(AnalyticsKey::Diamonds, data->diamonds);
+  if (gameState == GameplayProperty::StateGame) {
+    if (const Category* category = data->getProperty(GameplayProperty::GameCategory).AsCategory())
+      opened.SetParameter(AnalyticsKey::Level, category->id);
+  }
+  analytics->LogEvent(opened);
+}
+
+void ShopController::UpdateCreditsAndOverlays() {
+  if (GameDataManager* data = GameDataManager::Instance()) data->UpdateTopBar();
+  // Dimmed offers stay pressable: pressing one explains that no advert is ready.
+  if (AdsGroup != nullptr) AdsGroup->alpha = AdvertReady() ? kAdsReadyOpacity : kAdsDimmedOpacity;
+}
+
+void ShopController::OnClickClose() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play(sounds::MenuClick);
+  GameDataManager* data = GameDataManager::Instance();
+  if (data != nullptr && data->supported) {
+    Hide();
+    return;
+  }
+  if (MainContent != nullptr && MainContent->ActiveSelf() && AdvertReady()) {
+    ShowAfterShop();
+    return;
+  }
+  Hide();
+}
+
+void ShopController::ShowAfterShop() {
+  SetShown(MainContent, false);
+  SetShown(AfterShop, true);
+  SetShown(CloseButton, false);
+  if (OverlayImage != nullptr) OverlayImage->color = engine::Color{0.0f, 0.0f, 0.0f, kAfterShopOverlayOpacity};
+  if (AfterShopAdCreditsButton != nullptr)
+    AfterShopAdCreditsButton->alpha = AdvertReady() ? kAdsReadyOpacity : kSupportDimmedOpacity;
+}
+
+void ShopController::ShowThankYouPage() {
+  SetShown(MainContent, false);
+  SetShown(AfterShop, false);
+  SetShown(ThankYouPage, true);
+  SetShown(CloseButton, true);
+}
+
+void ShopController::Hide() { Object().SetActive(false); }
+
+void ShopController::ShowCreditsAd() {
+  if (AdManager* ads = AdManager::Instance())
+    ads->ShowShopRewardedAd([this](const std::string& type, double amount) { ReceiveAdCredits(type, amount); });
+}
+
+void ShopController::ShowDiamondsAd() {
+  if (AdManager* ads = AdManager::Instance())
+    ads->ShowShopRewardedAd([this](const std::string& type, double amount) { ReceiveAdDiamonds(type, amount); });
+}
+
+void ShopController::ShowSupportCreditsAd() {
+  if (AdManager* ads = AdManager::Instance())
+    ads->ShowShopRewardedAd(
+        [this](const std::string& type, double amount) { ReceiveSupportAdCredits(type, amount); });
+}
+
+void ShopController::ReceiveAdCredits(const std::string& rewardType, double rewardAmount) {
+  (void)rewardType;  // the shop pays fixed amounts, whatever the service reports
+  (void)rewardAmount;
+  GameDataManager* data = GameDataManager::Instance();
+  if (data == nullptr) return;
+  data->credits += kAdCredits;
+  data->SaveUserData();
+  ShowRewardPopup(kAdCredits, 0);
+}
+
+void ShopController::ReceiveAdDiamonds(const std::string& rewardType, double rewardAmount) {
+  (void)rewardType;
+  (void)rewardAmount;
+  GameDataManager* data = GameDataManager::Instance();
+  if (data == nullptr) return;
+  data->diamonds += kAdDiamonds;
+  data->SaveUserData();
+  ShowRewardPopup(0, kAdDiamonds);
+}
+
+void ShopController::ReceiveSupportAdCredits(const std::string& rewardType, double rewardAmount) {
+  (void)rewardType;
+  (void)rewardAmount;
+  GameDataManager* data = GameDataManager::Instance();
+  if (data == nullptr) return;
+  data->supported = true;
+  data->credits += kAdCredits;
+  data->SaveUserData();
+  ShowThankYouPage();
+  ShowRewardPopup(kAdCredits, 0);
+}
+
+void ShopController::ShowRewardPopup(int credits, int diamonds) {
+  auto* popup = GetWorld().FindComponent<PopupInterfaceController>(true);
+  if (popup == nullptr) return;
+  popup->SetupContent(PopupKind::ItemsReceived);
+  if (engine::GameObject* content = popup->GetPopupWindowContent()) {
+    if (auto* items = content->GetComponentInChildren<General_ItemsReceived>(true)) items->Setup(credits, diamonds);
+  }
+  popup->SetOverlayClosing(false);
+  popup->SetupActionButton1("CLAIM", [popup] { popup->Close(); });
+  popup->Show();
+}
+
+}  // namespace velmora

@@ -1,0 +1,80 @@
+// Sound effects by name and the background music.
+#include "src/services/sound_manager.h"
+
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "src/services/sound_names.h"
+
+namespace velmora {
+
+std::vector<std::string> SoundManager::AllSoundNames() {
+  return std::vector<std::string>(sounds::kAll.begin(), sounds::kAll.end());
+}
+
+void SoundManager::Awake() { ClaimInstance(); }
+
+void SoundManager::Start() {
+  if (Instance() != this) return;
+  BuildPlayers();
+  GetWorld().Audio().SetMasterVolume(1.0f);
+  soundsOn = true;
+  for (auto& [name, player] : audioPlayers) player->GetComponent<engine::AudioSource>()->SetVolume(1.0f);
+  musicOn = true;
+  if (engine::AudioSource* music = Music()) {
+    music->SetVolume(1.0f);
+    if (playMusicOnStart) music->Play();
+  }
+}
+
+void SoundManager::BuildPlayers() {
+  if (playersBuilt_) return;
+  playersBuilt_ = true;
+  for (const std::string& clip : AudioClips) {
+    if (audioPlayers.contains(clip)) continue;  // names are distinct; a repeat adds nothing
+    engine::GameObject& player = Object().AddChild(clip);
+    player.AddComponent<engine::AudioSource>(clip).SetVolume(soundsOn ? 1.0f : 0.0f);
+    audioPlayers.emplace(clip, &player);
+  }
+}
+
+engine::AudioSource* SoundManager::Player(std::string_view clipName) const {
+  auto it = audioPlayers.find(clipName);
+  return it == audioPlayers.end() ? nullptr : it->second->GetComponent<engine::AudioSource>();
+}
+
+engine::AudioSource* SoundManager::Music() const { return Object().GetComponent<engine::AudioSource>(); }
+
+void SoundManager::Play(std::string_view clipName) {
+  BuildPlayers();  // a screen may ask before our first frame has come
+  if (engine::AudioSource* player = Player(clipName)) {
+    player->Play();
+    return;
+  }
+  engine::Log::Warning("sound manager: no clip named '" + std::string(clipName) + "'");
+}
+
+void SoundManager::PlayMusic() {
+  if (engine::AudioSource* music = Music()) music->Play();
+}
+
+void SoundManager::StopMusic() {
+  if (engine::AudioSource* music = Music()) music->Stop();
+}
+
+void SoundManager::ToggleSound() {
+  BuildPlayers();
+  soundsOn = !soundsOn;
+  for (auto& [name, player] : audioPlayers)
+    player->GetComponent<engine::AudioSource>()->SetVolume(soundsOn ? 1.0f : 0.0f);
+}
+
+void SoundManager::ToggleMusic() {
+  musicOn = !musicOn;
+  if (engine::AudioSource* music = Music()) music->SetVolume(musicOn ? 1.0f : 0.0f);
+}
+
+}  // namespace velmora

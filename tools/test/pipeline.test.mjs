@@ -1,0 +1,135 @@
+// Tests for the asset pipeline: name lookups, map framing, the font check and one real
+// render through rsvg-convert and ImageMagick. Run with `npm test` in tools/.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import { feature } from 'topojson-client';
+import { geoCentroid } from 'd3-geo';
+import { collectNames } from '../lib/collect.mjs';
+import { countryCode, naturalEarthCode, slugify } from '../lib/countries.mjs';
+import { mapSvg, shownPart } from '../lib/map.mjs';
+import { pictureRecipe, iconRecipe } from '../lib/pictures.mjs';
+import { emojiFor, iconSvg } from '../lib/emoji.mjs';
+import { contentCharacters } from '../lib/font.mjs';
+import { hz } from '../lib/sounds.mjs';
+import { imageMagickBinary, svgToJpeg, MAX_JPEG_BYTES } from '../lib/raster.mjs';
+
+const require = createRequire(import.meta.url);
+
+function scratch() {
+  return mkdtempSync(path.join(tmpdir(), 'velmora-test-'));
+}
+
+test('slugs match the picture names content uses', () => {
+  assert.equal(slugify("Côte d'Ivoire"), 'cote-divoire');
+  assert.equal(slugify('Bosnia & Herzegovina'), 'bosnia-and-herzegovina');
+  assert.equal(countryCode('united-kingdom'), 'GB');
+  assert.equal(countryCode('united-states'), 'US');
+  assert.equal(countryCode('czechia'), 'CZ');
+  assert.equal(countryCode('turkey'), 'TR');
+  assert.equal(countryCode('atlantis'), null);
+  assert.equal(naturalEarthCode('Bosnia and Herz.'), 'BA');
+});
+
+test('the collector finds question, answer, card and category pictures', () => {
+  const dir = scratch();
+  try {
+    writeFileSync(path.join(dir, 'q.json'), JSON.stringify({ questions: [
+      { uuid: 'a', answerType: 'image_abcd', answer: { answers: ['flag-peru', 'flag-chile'] } },
+      { uuid: 'b', answerType: 'tf', image: 'map-peru', answer: { answers: ['not-a-picture'] } },
+    ] }));
+    writeFileSync(path.join(dir, 'c.json'), JSON.stringify({ infoCards: [{ image: 'emoji-crown', shortName: 'K' }] }));
+    writeFileSync(path.join(dir, 'k.json'), JSON.stringify({ categories: [
+      { id: 'top', categoryImage: 'icon-crown', categoryImage2: '', categories: [{ id: 'leaf', categoryImage: 'icon-scroll', categoryImage2: 'icon-crown' }] },
+    ] }));
+    const { images, icons } = collectNames([dir]);
+    assert.deepEqual([...images.keys()].sort(), ['emoji-crown', 'flag-chile', 'flag-peru', 'map-peru']);
+    assert.deepEqual([...icons.keys()].sort(), ['icon-crown', 'icon-scroll']);
+    assert.equal(icons.get('icon-crown').length, 2);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test('bad picture names are refused with the name in the message', () => {
+  assert.throws(() => pictureRecipe('photo-peru'), /photo-peru/);
+  assert.throws(() => pictureRecipe('map-atlantis').svg(), /map-atlantis: unknown country/);
+  assert.throws(() => iconRecipe('icon-no-such-emoji-here').svg(), /not a CLDR emoji short name/);
+});
+
+test('icons without an emoji of their name still resolve', () => {
+  assert.equal(emojiFor('european-castle'), emojiFor('castle'));
+  assert.match(iconSvg('icon-pyramid', 'pyramid'), /<svg/);
+  assert.match(iconSvg('icon-pagoda', 'pagoda'), /<svg/);
+});
+
+test('far-off territories do not widen a country\'s frame', () => {
+  const topo = require('world-atlas/countries-50m.json');
+  const features = feature(topo, topo.objects.countries).features;
+  const shapeOf = (name) => shownPart(features.filter((f) => f.properties.name === name));
+  const lat = (coords) => geoCentroid({ type: 'Polygon', coordinates: coords })[1];
+  const lon = (coords) => geoCentroid({ type: 'Polygon', coordinates: coords })[0];
+  // Svalbard lies north of 76°; mainland Norway ends near 71°.
+  assert.ok(shapeOf('Norway').coordinates.every((c) => lat(c) < 75));
+  // Alaska and Hawaii stay out of the contiguous states' frame.
+  assert.ok(shapeOf('United States of America').coordinates.every((c) => lon(c) > -130 && lat(c) > 24));
+  // Island nations keep their main islands.
+  assert.ok(shapeOf('Japan').coordinates.length >= 4);
+});
+
+test('map SVG avoids filters the renderer drops and marks the capital', () => {
+  const svg = mapSvg('map-peru', 'peru');
+  assert.doesNotMatch(svg, /feDropShadow/);
+  assert.match(svg, /<circle cx="[\d.]+" cy="[\d.]+" r="7.5"/);
+});
+
+test('states missing from the 1:50m data are drawn from 1:10m', () => {
+  assert.match(mapSvg('map-tuvalu', 'tuvalu'), /<path d="M/);
+});
+
+test('content characters skip line breaks and count the rest', () => {
+  const dir = scratch();
+  try {
+    writeFileSync(path.join(dir, 'q.json'), JSON.stringify({ questions: [{ question: 'Łódź’s “x”\nTwo' }] }));
+    const seen = contentCharacters([dir]);
+    assert.equal(seen.has(0x0a), false);
+    assert.equal(seen.get(0x141), 1); // Ł
+    assert.equal(seen.get(0x201c), 1);
+    assert.equal(seen.has('x'.codePointAt(0)), false);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test('note names give equal-tempered frequencies', () => {
+  assert.equal(hz('A4'), 440);
+  assert.ok(Math.abs(hz('C5') - 523.2511) < 0.001);
+  assert.ok(Math.abs(hz('Eb3') - 155.5635) < 0.001);
+  assert.throws(() => hz('H2'));
+});
+
+test('a flag renders to a JPEG of the right size within the budget', async () => {
+  const dir = scratch();
+  try {
+    const recipe = pictureRecipe('flag-brazil');
+    const out = path.join(dir, 'flag-brazil.jpg');
+    const { bytes } = await svgToJpeg(recipe.svg(), out, recipe.width, recipe.height);
+    assert.ok(bytes > 5000 && bytes <= MAX_JPEG_BYTES);
+    // ImageMagick 7 has one `magick` binary with subcommands; 6 has convert-im6.q16 and friends.
+    const im = imageMagickBinary();
+    const info = (im.endsWith('magick')
+      ? execFileSync(im, ['identify', '-format', '%m %w %h', out])
+      : execFileSync(im.replace('convert', 'identify'), ['-format', '%m %w %h', out])).toString();
+    assert.equal(info, `JPEG ${recipe.width} ${recipe.height}`);
+    // The flag's green must come through: sample near its top-left corner, outside the yellow rhombus.
+    const pixel = execFileSync(imageMagickBinary(), [out, '-crop', '1x1+100+80', '-format', '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]', 'info:']).toString();
+    const [r, g, b] = pixel.split(' ').map(Number);
+    assert.ok(g > 120 && g > r + 40 && g > b + 40, `expected green, got ${pixel}`);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
