@@ -24,7 +24,8 @@ using test_support::WriteBytes;
 
 // Written by interop/profile_interop.cs; "early" and "later" are other versions of the
 // class, in an assembly with another name.
-const char* const kShapes[] = {"defaults", "dozen", "played", "shared", "nulls", "distinct", "early", "later", "large"};
+const char* const kShapes[] = {"defaults", "dozen", "played", "shared",    "nulls",
+                               "distinct", "comparers", "early", "later", "large"};
 
 #if defined(VELMORA_MONO) && defined(VELMORA_PROFILE_INTEROP)
 constexpr const char* kMono = VELMORA_MONO;
@@ -140,7 +141,8 @@ TEST_F(BinaryFormatterInterop, BinaryFormatterReadsWhatWeWrite) {
 // from BinaryFormatter's file (whose collection counters and table sizes are kept).
 // The others cannot be: "shared" holds one list object under several keys and
 // "distinct" equal strings that are separate objects, neither of which a profile of
-// plain values records; "early" and "later" are other classes.
+// plain values records; "comparers" has dictionaries with other comparers, which we
+// read past and write as the default one; "early" and "later" are other classes.
 TEST_F(BinaryFormatterInterop, ByteIdenticalShapes) {
   struct Case {
     const char* shape;

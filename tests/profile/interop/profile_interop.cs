@@ -134,6 +134,14 @@ static class ProfileInterop {
     return d;
   }
 
+  // Dictionaries with other comparers than the default one, one with nested records.
+  static UserData Comparers() {
+    var d = Dozen();
+    d.categoryPoints = new Dictionary<string, int>(d.categoryPoints, StringComparer.Ordinal);
+    d.categoryRewards = new Dictionary<string, List<string>>(d.categoryRewards, StringComparer.InvariantCultureIgnoreCase);
+    return d;
+  }
+
   static Legacy.Early.UserData Early() {
     var d = new Legacy.Early.UserData();
     d.categoryPoints = new Dictionary<string, int>();
@@ -197,6 +205,7 @@ static class ProfileInterop {
       new KeyValuePair<string, Func<object>>("shared", Shared),
       new KeyValuePair<string, Func<object>>("nulls", Nulls),
       new KeyValuePair<string, Func<object>>("distinct", Distinct),
+      new KeyValuePair<string, Func<object>>("comparers", Comparers),
       new KeyValuePair<string, Func<object>>("early", Early),
       new KeyValuePair<string, Func<object>>("later", Later),
       new KeyValuePair<string, Func<object>>("large", Large),
