@@ -557,9 +557,21 @@ class ProfileReader {
     return true;
   }
 
+  // The member `name` of a class object. The same few names are asked of the same few
+  // classes thousands of times (every pair, every list), so positions are cached, keyed
+  // by the name's address: callers pass string literals.
+  const Value* Member(const Object& o, std::string_view name) {
+    if (o.kind != Object::Kind::Class) return nullptr;
+    auto slot = (reinterpret_cast<std::uintptr_t>(name.data()) / 4 + o.classIndex * 7) % memberCache_.size();
+    CachedMember& c = memberCache_[slot];
+    if (c.name != name.data() || c.classIndex != o.classIndex) c = {name.data(), o.classIndex, g_.ClassOf(o).FindMember(name)};
+    if (!c.index || *c.index >= o.values.size()) return nullptr;
+    return &o.values[*c.index];
+  }
+
   // The member's value when it is there and not null.
-  const Value* Present(const Object& o, std::string_view name) const {
-    const Value* v = g_.Member(o, name);
+  const Value* Present(const Object& o, std::string_view name) {
+    const Value* v = Member(o, name);
     return v && !v->IsNull() ? v : nullptr;
   }
 
@@ -586,7 +598,7 @@ class ProfileReader {
   // An Int32 member of a collection record; missing reads as 0 as .NET's would not
   // matter for these bookkeeping members.
   bool CollectionInt(const Object& o, std::string_view name, const Where& what, std::int32_t& out, bool required) {
-    const Value* v = g_.Member(o, name);
+    const Value* v = Member(o, name);
     if (!v) {
       if (required) return Fail(Bad(o, std::string(what) + " has no " + std::string(name)));
       out = 0;
@@ -603,7 +615,7 @@ class ProfileReader {
     if (!map) return Fail(Bad(v, std::string(what) + " is not a dictionary"));
     if (!CollectionInt(*map, "Version", what, layout.version, false)) return false;
     if (!CollectionInt(*map, "HashSize", what, layout.size, false)) return false;
-    const Value* pairs = g_.Member(*map, "KeyValuePairs");
+    const Value* pairs = Member(*map, "KeyValuePairs");
     // A table size of 0 means no entries, whatever follows: .NET reads it that way.
     if (layout.size == 0 || !pairs || pairs->IsNull()) return true;
     if (layout.size < 0) return Fail(Bad(*map, std::string(what) + " has a negative HashSize"));
@@ -613,8 +625,8 @@ class ProfileReader {
     for (const Value& element : array.values) {
       const Object* pair = ClassNamed(element, "KeyValuePair`2");
       if (!pair) return Fail(Bad(element, std::string(what) + " holds an entry that is not a key/value pair"));
-      const Value* key = g_.Member(*pair, "key");
-      const Value* value = g_.Member(*pair, "value");
+      const Value* key = Member(*pair, "key");
+      const Value* value = Member(*pair, "value");
       if (!key || !value) return Fail(Bad(*pair, std::string(what) + " holds a pair without key or value"));
       if (!key->IsObject() || g_.At(*key).kind != Object::Kind::String)
         return Fail(Bad(*key, std::string(what) + " has a key that is not a string"));
@@ -648,7 +660,7 @@ class ProfileReader {
     std::int32_t size;
     if (!CollectionInt(*list, "_size", what, size, true)) return false;
     if (!CollectionInt(*list, "_version", what, layout.version, false)) return false;
-    const Value* items = g_.Member(*list, "_items");
+    const Value* items = Member(*list, "_items");
     if (!items || items->IsNull()) {
       if (size != 0) return Fail(Bad(*list, std::string(what) + " has no items but a size of " + std::to_string(size)));
       return true;
@@ -657,7 +669,7 @@ class ProfileReader {
       return Fail(Bad(*items, std::string(what) + "._items is not an array"));
     const Object& array = g_.At(*items);
     if (size < 0 || static_cast<std::size_t>(size) > array.values.size())
-      return Fail(Bad(*g_.Member(*list, "_size"), std::string(what) + "._size " + std::to_string(size) + " does not fit its " +
+      return Fail(Bad(*Member(*list, "_size"), std::string(what) + "._size " + std::to_string(size) + " does not fit its " +
                                                       std::to_string(array.values.size()) + " items"));
     layout.size = static_cast<std::int32_t>(array.values.size());
     layout.count = size;
@@ -695,7 +707,14 @@ class ProfileReader {
     return true;
   }
 
+  struct CachedMember {
+    const char* name = nullptr;
+    std::uint32_t classIndex = 0;
+    std::optional<std::size_t> index;
+  };
+
   const Graph& g_;
+  std::array<CachedMember, 64> memberCache_{};
   std::size_t budget_;
   std::optional<nrbf::Error> error_;
 };

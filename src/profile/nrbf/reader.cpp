@@ -75,8 +75,10 @@ class Reader {
  public:
   Reader(std::span<const std::uint8_t> bytes, const ReadOptions& options)
       : data_(bytes), options_(options) {
-    // A guess from BinaryFormatter's profiles, where an object takes about 40 bytes.
+    // Guesses from BinaryFormatter's profiles, where an object takes about 40 bytes and
+    // ids run up to about one per 35 bytes; both grow if a stream needs more.
     graph_.objects.reserve(bytes.size() / 32);
+    idTable_.resize(std::min(bytes.size(), bytes.size() / 16 + 64));
     std::size_t budget = bytes.size() * options.elementsPerByte + options.extraElements;
     elementBudget_ = budget;
   }
@@ -593,7 +595,8 @@ class Reader {
     std::vector<std::uint8_t> colour(graph_.objects.size(), White);
     std::vector<std::pair<std::size_t, std::size_t>> stack;
     for (std::size_t start = 0; start < graph_.objects.size(); ++start) {
-      if (colour[start] != White) continue;
+      // Strings, the bulk of a profile, have no members: no cycle can pass through them.
+      if (colour[start] != White || graph_.objects[start].values.empty()) continue;
       stack.push_back({start, 0});
       colour[start] = Grey;
       while (!stack.empty()) {
@@ -609,7 +612,7 @@ class Reader {
         std::size_t target = v.ObjectIndex();
         if (colour[target] == Grey)
           return Fail(v.offset, "reference cycle through object id " + std::to_string(graph_.objects[target].id));
-        if (colour[target] == White) {
+        if (colour[target] == White && !graph_.objects[target].values.empty()) {
           colour[target] = Grey;
           stack.push_back({target, 0});
         }
