@@ -247,7 +247,7 @@ class ProfileWriter {
     const void* object;
     const CollectionLayout* layout;  // may be null
     std::int32_t capacity;           // StringArray: its length
-    const OrderedMap<std::string, CollectionLayout>* lists;  // ListPairs: the lists' layouts
+    const ListLayouts* lists;        // ListPairs: the layouts of its lists
   };
 
   // Every object the writer meets has a key; only the few that can be met twice (strings
@@ -400,7 +400,7 @@ class ProfileWriter {
     Schedule({Kind::Comparer, 0, nullptr, nullptr, 0, nullptr}, kComparerKey, comparerId_);
     w_.Int32(hashSize);
     if (!hasPairs) return;
-    const OrderedMap<std::string, CollectionLayout>* lists = nullptr;
+    const ListLayouts* lists = nullptr;
     if (!points)
       lists = p.object == static_cast<const void*>(data_.categoryRewards ? &*data_.categoryRewards : nullptr)
                   ? &data_.layout.categoryRewardsLists
@@ -423,15 +423,26 @@ class ProfileWriter {
     }
     const auto& map = *static_cast<const ListMap*>(p.object);
     w_.BinaryArraySingle(p.id, static_cast<std::int32_t>(map.size()), listPair);
-    bool layouts = p.lists && !p.lists->empty();
+    std::size_t i = 0;
     for (const auto& [key, value] : map) {
       ClassHeader(StructId(), ClassKind::ListPair);
       WriteString(key);
       if (!value)
         w_.Null();
       else
-        ScheduleFresh({Kind::List, 0, &*value, layouts ? p.lists->Find(key) : nullptr, 0, nullptr});
+        ScheduleFresh({Kind::List, 0, &*value, ListLayoutOf(p.lists, i, key), 0, nullptr});
+      ++i;
     }
+  }
+
+  // The layout recorded for the list under `key`, the map's entry `i`: entries keep
+  // their order, so it is found at `i` unless the map was rebuilt in another order.
+  static const CollectionLayout* ListLayoutOf(const ListLayouts* lists, std::size_t i, const std::string& key) {
+    if (!lists || lists->empty()) return nullptr;
+    if (i < lists->size() && (*lists)[i].first == key) return &(*lists)[i].second;
+    for (const auto& [k, layout] : *lists)
+      if (k == key) return &layout;
+    return nullptr;
   }
 
   void WriteList(const Pending& p) {
@@ -507,11 +518,11 @@ class ProfileReader {
   // name a list many times over; what the profile may hold is bounded by the stream.
   explicit ProfileReader(const Graph& g) : g_(g), budget_(64 * g.streamSize + (1u << 20)) {}
 
-  nrbf::Expected<UserData> Run() {
+  // Reads the profile into `d`, a new UserData; the error, if any.
+  std::optional<nrbf::Error> Run(UserData& d) {
     const Object& root = g_.objects[g_.root];
     if (root.kind != Object::Kind::Class || g_.ClassOf(root).ShortName() != kUserDataClassName)
       return Bad(root, "the root object is not a UserData record");
-    UserData d;
     if (const Value* v = Present(root, "categoryPoints")) {
       d.categoryPoints.emplace();
       d.layout.categoryPoints.emplace();
@@ -540,7 +551,7 @@ class ProfileReader {
         !ReadInt(root, "showRatePopupCounter", d.showRatePopupCounter) || !ReadBool(root, "supported", d.supported) ||
         !ReadBool(root, "firstOpen", d.firstOpen))
       return *error_;
-    return d;
+    return std::nullopt;
   }
 
  private:
@@ -610,7 +621,7 @@ class ProfileReader {
   }
 
   bool ReadMap(const Value& v, const Where& what, OrderedMap<std::string, std::int32_t>* points, ListMap* lists,
-               CollectionLayout& layout, OrderedMap<std::string, CollectionLayout>* listLayouts) {
+               CollectionLayout& layout, ListLayouts* listLayouts) {
     const Object* map = ClassNamed(v, "Dictionary`2");
     if (!map) return Fail(Bad(v, std::string(what) + " is not a dictionary"));
     if (!CollectionInt(*map, "Version", what, layout.version, false)) return false;
@@ -648,7 +659,8 @@ class ProfileReader {
       list.emplace();
       CollectionLayout listLayout;
       if (!ReadList(*value, Where{what.member, text, true}, *list, listLayout)) return false;
-      listLayouts->InsertOrAssign(text, listLayout);
+      listLayouts->resize(lists->size() - 1);  // positions match the map's: nulls have none
+      listLayouts->emplace_back(text, listLayout);
     }
     layout.count = static_cast<std::int32_t>(points ? points->size() : lists->size());
     return true;
@@ -723,6 +735,12 @@ class ProfileReader {
 
 std::vector<std::uint8_t> WriteUserData(const UserData& data) { return ProfileWriter(data).Run(); }
 
-nrbf::Expected<UserData> UserDataFromGraph(const nrbf::Graph& graph) { return ProfileReader(graph).Run(); }
+std::optional<nrbf::Error> ReadUserData(const nrbf::Graph& graph, UserData& out) { return ProfileReader(graph).Run(out); }
+
+nrbf::Expected<UserData> UserDataFromGraph(const nrbf::Graph& graph) {
+  UserData d;
+  if (auto error = ReadUserData(graph, d)) return std::move(*error);
+  return d;
+}
 
 }  // namespace velmora

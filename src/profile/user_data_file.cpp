@@ -26,9 +26,11 @@ std::vector<std::uint8_t> Serialize(const UserData& data) { return WriteUserData
 nrbf::Expected<UserData, ProfileError> Parse(std::span<const std::uint8_t> bytes, std::string_view fileName) {
   auto graph = nrbf::ReadStream(bytes);
   if (!graph) return ProfileError{std::string(fileName), graph.error().offset, graph.error().message};
-  auto data = UserDataFromGraph(*graph);
-  if (!data) return ProfileError{std::string(fileName), data.error().offset, data.error().message};
-  return std::move(*data);
+  // Read in place: moving a profile would copy the bookkeeping of every map.
+  nrbf::Expected<UserData, ProfileError> result{UserData{}};
+  if (auto error = ReadUserData(*graph, result.value()))
+    return ProfileError{std::string(fileName), error->offset, error->message};
+  return result;
 }
 
 namespace {

@@ -72,14 +72,16 @@ TEST(UserDataStream, KeepsTheFilesCollectionBookkeeping) {
   // a profile built by adding would have.
   d.layout.categoryPoints = CollectionLayout{.version = 9, .size = 17, .count = 2};
   d.layout.categoriesUnlocked = CollectionLayout{.version = 5, .size = 16, .count = 4};
-  d.layout.categoryRewardsLists.InsertOrAssign("general.level1", CollectionLayout{.version = 3, .size = 4, .count = 2});
+  d.layout.categoryRewardsLists.emplace_back("general.level1", CollectionLayout{.version = 3, .size = 4, .count = 2});
   auto read = Parse(Serialize(d), "f");
   ASSERT_TRUE(read.ok()) << read.error().Describe();
   EXPECT_EQ(read->layout.categoryPoints->version, 9);
   EXPECT_EQ(read->layout.categoryPoints->size, 17);
   EXPECT_EQ(read->layout.categoriesUnlocked->version, 5);
   EXPECT_EQ(read->layout.categoriesUnlocked->size, 16);
-  EXPECT_EQ(read->layout.categoryRewardsLists.Find("general.level1")->version, 3);
+  ASSERT_FALSE(read->layout.categoryRewardsLists.empty());
+  EXPECT_EQ(read->layout.categoryRewardsLists[0].first, "general.level1");
+  EXPECT_EQ(read->layout.categoryRewardsLists[0].second.version, 3);
   EXPECT_EQ(Serialize(*read), Serialize(d));
 
   // Entries added since count as one change each, and grow a full table.
