@@ -79,6 +79,7 @@ class Reader {
     // ids run up to about one per 35 bytes; both grow if a stream needs more.
     graph_.objects.reserve(bytes.size() / 32);
     idTable_.resize(std::min(bytes.size(), bytes.size() / 16 + 64));
+    graph_.arrays.reserve(bytes.size() / 256 + 8);
     std::size_t budget = bytes.size() * options.elementsPerByte + options.extraElements;
     elementBudget_ = budget;
   }
@@ -94,6 +95,7 @@ class Reader {
     std::size_t object;
     std::size_t value;
     std::int32_t id;
+    std::uint32_t offset;  // of the reference record, for the message if it dangles
   };
 
   bool Fail(std::size_t offset, std::string message) {
@@ -527,8 +529,7 @@ class Reader {
         case RecordType::MemberReference: {
           std::int32_t id;
           if (!ReadI32(id, "reference")) return false;
-          pending_.push_back({owner, slot, id});
-          pendingOffsets_.push_back(at);
+          pending_.push_back({owner, slot, id, static_cast<std::uint32_t>(at)});
           out.kind = Value::Kind::Object;  // resolved at the end
           return true;
         }
@@ -578,7 +579,7 @@ class Reader {
     for (std::size_t i = 0; i < pending_.size(); ++i) {
       const PendingRef& ref = pending_[i];
       auto target = Find(ref.id);
-      if (!target) return Fail(pendingOffsets_[i], "reference to unknown object id " + std::to_string(ref.id));
+      if (!target) return Fail(ref.offset, "reference to unknown object id " + std::to_string(ref.id));
       graph_.objects[ref.object].values[ref.value].bits = *target;
     }
     auto root = Find(graph_.rootId);
@@ -630,7 +631,6 @@ class Reader {
   std::unordered_map<std::int32_t, std::size_t> ids_;
   std::unordered_map<std::int32_t, std::size_t> classById_;
   std::vector<PendingRef> pending_;
-  std::vector<std::size_t> pendingOffsets_;
   std::optional<Error> error_;
 };
 
