@@ -13,7 +13,6 @@
 #include <functional>
 #include <limits>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 #include "src/profile/nrbf/writer.h"
