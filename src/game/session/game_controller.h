@@ -1,0 +1,90 @@
+// The game scene's session: picks the round from the hand-over properties, starts it,
+// and is the hub between the round and the nine question screens (show a question,
+// forward the answer and verdict), plus the learn-more and reveal-answer popups, the
+// verdict sounds, the shop and the way back to the menu.
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "src/common/value.h"
+#include "src/content/content_records.h"
+
+namespace velmora {
+
+class Controller;
+class GameplayController;
+class TopBarController;
+
+class GameController : public engine::Behaviour {
+ public:
+  enum class GameMode { MIXED_ROUND = 0, FIXED_ROUND = 1, LEARN_MINIROUND = 2 };
+
+  static constexpr float kStartDelaySeconds = 0.5f;
+  static constexpr const char* kMenuScene = "MenuScene";
+
+  // First frame: PrepareGame, then StartGame after kStartDelaySeconds.
+  void Start() override;
+  void PrepareGame();
+  void StartGame();
+
+  // Called by the rounds.
+  void ShowQuestion(const Question& question, bool repeat);
+  void ShowText(const Question& question);
+  void ShowImage(const Question& question, bool repeat);
+  void HideCurrentState();
+  void DisableCurrentState();
+  void UpdatePrices();
+
+  // Called by the question screens; forwarded to the round in charge.
+  void SetPlayerAnswer(const Value& answer);
+  void Correct();
+  void Wrong(const StringList& parameters);
+  void SetGameplayEnabled(bool enabled);
+  void LogUsedHint();
+  void PlayCorrect();
+  void PlayWrong();
+  void PlayWin();
+
+  // Called by the panels.
+  void ShowLearnMorePopup(const Question& question);
+  void ShowRevealAnswerPopup(const Question& question, const Answer& playerAnswer);
+  void GoToMenu();
+  void OpenShop();
+
+  // The reveal-answer popup's text: the question, then the correct answer in green and
+  // the player's answer in red, each in its own paragraph.
+  static std::string RevealAnswerText(const Question& question, const Answer& playerAnswer);
+
+  // The screen controller carried by a screen object, or null.
+  static Controller* ScreenOf(engine::GameObject* screen);
+
+  // Wired by the scene.
+  GameplayController* gameplayMixedRoundController = nullptr;
+  GameplayController* gameplayFixedRoundController = nullptr;
+  GameplayController* gameplayLearnMiniRoundController = nullptr;
+  TopBarController* TopBar = nullptr;
+  engine::GameObject* TextABCD = nullptr;
+  engine::GameObject* TextTrueFalse = nullptr;
+  engine::GameObject* TextGuess = nullptr;
+  engine::GameObject* TextImageABCD = nullptr;
+  engine::GameObject* ImageGuess = nullptr;
+  engine::GameObject* ImageABCD = nullptr;
+  engine::GameObject* ImageTrueFalse = nullptr;
+  engine::GameObject* PickEarliest = nullptr;
+  engine::GameObject* ArrangeEvents = nullptr;
+  engine::GameObject* Shop = nullptr;  // carries the ShopController
+
+  // State.
+  GameMode gameMode = GameMode::MIXED_ROUND;
+  GameplayController* gameplayController = nullptr;
+  engine::GameObject* previousStage = nullptr;  // the screen shown last
+
+ private:
+  // Activates `screen`, hands it this session and returns its controller.
+  Controller* Activate(engine::GameObject* screen);
+  void OpenInfoPopup(const std::string& text);
+};
+
+}  // namespace velmora

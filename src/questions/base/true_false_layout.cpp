@@ -1,0 +1,45 @@
+// Arming and showing the two buttons of a true/false screen.
+#include "src/questions/base/true_false_layout.h"
+
+#include "engine/ui/animator.h"
+#include "src/questions/base/true_false_button.h"
+
+namespace velmora::true_false {
+namespace {
+
+void Arm(engine::GameObject* button, bool answer) {
+  if (button == nullptr) return;
+  if (auto* tf = button->GetComponent<TrueFalseButton>()) {
+    tf->SetAnswer(answer);
+    tf->SetCorrect(false);
+  }
+  Play(button, "not-visible");
+}
+
+void MarkCorrect(engine::GameObject* button) {
+  if (button == nullptr) return;
+  if (auto* tf = button->GetComponent<TrueFalseButton>()) tf->SetCorrect(true);
+}
+
+}  // namespace
+
+void Play(engine::GameObject* object, const char* state) {
+  if (object == nullptr) return;
+  if (auto* animator = object->GetComponent<engine::Animator>()) animator->Play(state);
+}
+
+void ArmButtons(const Question& question, engine::GameObject* trueButton, engine::GameObject* falseButton) {
+  const bool statementTrue = question.answer.properties.Get(PropertyKey::CorrectAnswer).AsBool();
+  Arm(trueButton, true);
+  Arm(falseButton, false);
+  MarkCorrect(statementTrue ? trueButton : falseButton);
+}
+
+engine::Sequence SetupButtons(engine::GameObject* trueButton, engine::GameObject* falseButton) {
+  co_await engine::Wait(kFirstButtonDelaySeconds);
+  Play(trueButton, "enlarge");
+  co_await engine::Wait(kSecondButtonDelaySeconds);
+  Play(falseButton, "enlarge");
+}
+
+}  // namespace velmora::true_false
