@@ -151,7 +151,7 @@ class FixedRoundFixture : public ::testing::Test {
   }
 
   // The report protocol of a screen, then the pause before the answer-result panel.
-  void Answer(bool correct, Value answer = Value("PLAYER")) {
+  void Reply(bool correct, Value answer = Value("PLAYER")) {
     session->SetPlayerAnswer(answer);
     if (correct) {
       session->PlayCorrect();
@@ -172,7 +172,7 @@ class FixedRoundFixture : public ::testing::Test {
   template <class Verdict>
   void AnswerAll(Verdict correct) {
     for (int i = 0; !round->roundQuestions.empty() && round->currentRoundLives > 0; ++i) {
-      Answer(correct(i));
+      Reply(correct(i));
       Next();
     }
   }
@@ -312,6 +312,7 @@ class FixedRoundFixture : public ::testing::Test {
       star.animator = &AnimatorWith(*star.panel, {"set-locked", "set-unlocked", "set-claimed", "unlock"});
       star.group = &star.panel->AddComponent<engine::GroupOpacity>();
       star.particles = &star.panel->AddChild("Particles").AddComponent<engine::ParticleEffect>();
+      star.particles->lifetime = 60.0f;  // seconds: still alive when a test looks, however late
       star.claim = &ButtonBox(panel, "Claim" + std::to_string(i + 1), {x, -100.0f}, {200.0f, 80.0f});
       star.claim->onClick.AddListener([p = levelResult, r = rewards[i]] { p->OnClickClaimReward(r); });
       star.claimText = &Label(star.claim->Object(), "Label", "", {0.0f, 0.0f});

@@ -186,12 +186,12 @@ TEST_F(FixedRoundFixture, ThreeWrongAnswersWithoutRetryEndTheRoundAfterTheThirdP
   AddQuestions("general.level1", 8, 8, 0);
   StartLevel("general.level1");
 
-  Answer(false);
+  Reply(false);
   Next();
-  Answer(false);
+  Reply(false);
   Next();
   EXPECT_FALSE(round->LevelResult->ActiveSelf());
-  Answer(false);
+  Reply(false);
   EXPECT_EQ(answerResult->ResultText->Value(), "OUT OF LIVES!");
   EXPECT_EQ(answerResult->NextButtonText->Value(), "END ROUND");
   EXPECT_TRUE(round->AnswerResult->ActiveSelf());
@@ -242,7 +242,7 @@ TEST_F(FixedRoundFixture, RetryAsksTheSameQuestionAgainForTheSameMarkAndGivesThe
   StartLevel("general.level1");
   const Question* first = round->roundQuestions.front();
 
-  Answer(false);
+  Reply(false);
   EXPECT_EQ(round->currentRoundLives, 2);
   Retry();
   EXPECT_EQ(round->currentRoundLives, 3);
@@ -253,7 +253,7 @@ TEST_F(FixedRoundFixture, RetryAsksTheSameQuestionAgainForTheSameMarkAndGivesThe
   EXPECT_TRUE(round->playerAnswers.empty()) << "the wrong answer is forgotten";
   EXPECT_EQ(round->roundQuestionsAsked.size(), 1u);
 
-  Answer(true);
+  Reply(true);
   EXPECT_EQ(topBar->ProgressImages[0]->color, TopBarController::kCorrectColor);
   EXPECT_EQ(topBar->ProgressImages[1]->color, TopBarController::kUnansweredColor);
   EXPECT_EQ(answerResult->QuestionIndexText->Value(), "1 / 10");
@@ -262,7 +262,7 @@ TEST_F(FixedRoundFixture, RetryAsksTheSameQuestionAgainForTheSameMarkAndGivesThe
   // Retrying after every wrong answer: the lives never run out; a second retry still
   // counts as one.
   for (int i = 0; i < 5; ++i) {
-    Answer(false);
+    Reply(false);
     Retry();
   }
   EXPECT_EQ(round->currentRoundLives, 3);
@@ -280,10 +280,10 @@ TEST_F(FixedRoundFixture, LastLivesRetryIsOfferedAndRestoresTheFirstIcon) {
   MakePictureQuestions("general.level1");
   StartLevel("general.level1");
   for (int i = 0; i < 2; ++i) {
-    Answer(false);
+    Reply(false);
     Next();
   }
-  Answer(false);
+  Reply(false);
   ASSERT_TRUE(answerResult->RetryButton->ActiveSelf());
   Retry();
   EXPECT_EQ(round->currentRoundLives, 1);
@@ -391,15 +391,15 @@ TEST_F(FixedRoundFixture, LevelStartAndQuitCarryTheLevelBalancesAndTheRoundsCoun
 
   session->LogUsedHint();
   session->LogUsedHint();
-  Answer(false);
+  Reply(false);
   answerResult->OnClickLearnMore();
   answerResult->OnClickRevealAnswer();
   popupRig->popup->Close();
   test.Advance(0.5);  // the window shrinks out of the way
   Retry();
-  Answer(true);
+  Reply(true);
   Next();
-  Answer(true);
+  Reply(true);
 
   data->credits += 7;  // balances are read when the event goes out
   session->GoToMenu();
