@@ -5,4 +5,4 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/install-deps.sh
 cmake --preset release
 cmake --build --preset release -j"$(nproc)" --target velmora
-exec build/release/app/velmora "$@"
+exec build/release/app/velmora/velmora "$@"

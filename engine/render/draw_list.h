@@ -45,6 +45,10 @@ struct DrawCommand {
   Rect rect;              // destination before rotation, canvas pixels (already scaled)
   float rotation = 0.0f;  // degrees, clockwise on screen, about `pivot`
   Vec2 pivot;             // rotation centre in canvas pixels
+  // The scale accumulated down the tree, already applied to `rect`. Text is laid out at
+  // the unscaled width (rect.w / scale.x) and drawn scaled, so an "enlarge" does not
+  // re-wrap the words of a label.
+  Vec2 scale{1.0f, 1.0f};
   Color color;            // tint multiplied by group opacity; for text it multiplies span colours
 
   // Quad: the picture to draw (null: a solid rectangle of `color`).

@@ -16,6 +16,7 @@ DrawCommand Graphic::MakeCommand(const ComputedRect& rect, Color tint, float opa
   cmd.rect = CanvasPass::ToScreen(rect);
   cmd.rotation = -rect.rotation;  // counter-clockwise with y up is clockwise with y down
   cmd.pivot = {rect.pivot.x, kCanvasSize.y - rect.pivot.y};
+  cmd.scale = rect.scale;
   cmd.color = tint.WithAlpha(tint.a * opacity);
   cmd.clip = clip;
   return cmd;

@@ -1,3 +1,4 @@
+// The game session: round choice and start, screen dispatch, report forwarding, popups, menu and shop.
 #include "src/game/session/game_controller.h"
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// The round controllers' common base: the touch-blocking overlay.
 #include "src/game/session/gameplay_controller.h"
 
 namespace velmora {

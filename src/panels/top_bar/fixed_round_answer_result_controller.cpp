@@ -1,3 +1,4 @@
+// The fixed round's answer-result panel: verdict, counter and the buttons that go on.
 #include "src/panels/top_bar/fixed_round_answer_result_controller.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// The top bar: balances, progress marks, life icons and the shop button.
 #include "src/panels/top_bar/top_bar_controller.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// The question screens' base: the report routes to the session and the verdict sounds.
 #include "src/questions/base/controller.h"
 
 #include "src/game/session/game_controller.h"

@@ -1,3 +1,4 @@
+// The picture true/false screen, with its picture kept across a retry.
 #include "src/questions/base/image_true_false_controller.h"
 
 #include "engine/ui/image.h"

@@ -1,3 +1,4 @@
+// The text true/false screen.
 #include "src/questions/base/text_true_false_controller.h"
 
 #include "engine/ui/text.h"

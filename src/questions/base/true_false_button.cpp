@@ -1,3 +1,4 @@
+// A true/false answer button: the answer, then the verdict.
 #include "src/questions/base/true_false_button.h"
 
 #include "src/questions/base/true_false_controller.h"

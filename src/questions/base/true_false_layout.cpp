@@ -1,3 +1,4 @@
+// Arming and showing the two buttons of a true/false screen.
 #include "src/questions/base/true_false_layout.h"
 
 #include "engine/ui/animator.h"

@@ -1,0 +1,101 @@
+// The program's run (see app.h).
+#include "app/velmora/app.h"
+
+#include <string>
+
+#include "app/velmora/scene_setup.h"
+#include "app/velmora/screenshot.h"
+#include "app/velmora/script_runner.h"
+#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/core/world.h"
+
+namespace velmora {
+
+App::App(const Options& options, std::ostream& err, std::optional<Script> script)
+    : options_(options),
+      err_(err),
+      script_(std::move(script)),
+      assets_(engine::AssetStore::DefaultRoot()),
+      data_(options.dataDir.empty() ? engine::DataFolder::DefaultRoot() : options.dataDir),
+      clock_(options.headless ? FrameClock::Fixed() : FrameClock::RealTime()) {}
+
+App::~App() {
+  world_.reset();  // before the backend it uses
+}
+
+std::unique_ptr<App> App::Start(const Options& options, std::ostream& err, int& exitCode) {
+  exitCode = kExitFailure;
+  std::string error;
+  // A broken script fails before a window opens.
+  std::optional<Script> script;
+  if (!options.script.empty()) {
+    script = Script::Load(options.script, &error);
+    if (!script) {
+      err << "velmora: " << error << "\n";
+      return nullptr;
+    }
+  }
+
+  std::unique_ptr<App> app(new App(options, err, std::move(script)));
+  const auto mode = options.headless ? engine::SdlBackend::Mode::Offscreen : engine::SdlBackend::Mode::Windowed;
+  const auto sound = options.headless ? engine::SdlBackend::Sound::Off : engine::SdlBackend::Sound::On;
+  app->backend_ = engine::SdlBackend::Create(mode, sound, app->assets_, &error);
+  if (!app->backend_) {
+    err << "velmora: " << error << "; to run without a window: velmora --headless --frames N\n";
+    return nullptr;
+  }
+
+  app->world_ = std::make_unique<engine::World>(*app->backend_);
+  app->world_->SetAssets(&app->assets_);
+  app->world_->SetDataFolder(&app->data_);
+  app->world_->LoadScene(RegisterScenes(*app->world_));
+  exitCode = kExitOk;
+  return app;
+}
+
+bool App::Frame() {
+  if (world_->QuitRequested() || (options_.frames && frames_ >= *options_.frames)) return false;
+  world_->Frame(clock_.Next());
+  ++frames_;
+  return true;
+}
+
+int App::Run() {
+  if (script_) {
+    const ScriptRunner::Result result = ScriptRunner(*world_, [this] { return Frame(); }).Run(*script_);
+    if (result.outcome == ScriptRunner::Outcome::Failed) {
+      err_ << "velmora: " << result.error << "\n";
+      return kExitFailure;
+    }
+    if (result.outcome == ScriptRunner::Outcome::Stopped && !world_->QuitRequested()) {
+      err_ << "velmora: note: the script stopped at " << script_->Source() << ":" << result.line << " after "
+           << frames_ << " frames (--frames)\n";
+    }
+    // With --frames the run lasts exactly that long; without, it ends with the script.
+    if (options_.frames) {
+      while (Frame()) {
+      }
+    }
+  } else {
+    while (Frame()) {
+    }
+  }
+  return Finish();
+}
+
+int App::Finish() {
+  std::string error;
+  if (!options_.screenshot.empty() && !SaveScreenshot(backend_->GetRenderer(), options_.screenshot, &error)) {
+    err_ << "velmora: " << error << "\n";
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+int RunApp(const Options& options, std::ostream& err) {
+  int exitCode = kExitOk;
+  std::unique_ptr<App> app = App::Start(options, err, exitCode);
+  return app ? app->Run() : exitCode;
+}
+
+}  // namespace velmora

@@ -1,0 +1,21 @@
+// velmora: the game. Parses the command line and hands over to RunApp.
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "app/velmora/app.h"
+#include "app/velmora/options.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const velmora::ParsedOptions parsed = velmora::ParseOptions(args);
+  if (!parsed.options) {
+    std::cerr << "velmora: " << parsed.error << " (see velmora --help)\n";
+    return velmora::kExitUsage;
+  }
+  if (parsed.options->help) {
+    std::cout << velmora::UsageText();
+    return velmora::kExitOk;
+  }
+  return velmora::RunApp(*parsed.options, std::cerr);
+}

@@ -1,0 +1,37 @@
+// The velmora program's command line, parsed into a plain struct so that parsing is
+// tested apart from running.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+struct Options {
+  bool help = false;
+  bool headless = false;                 // no window, no sound: draws off-screen
+  std::optional<int> frames;             // stop after this many frames
+  std::filesystem::path screenshot;      // PNG of the last frame, written on exit
+  std::filesystem::path script;          // scripted input (script.h), played by ScriptRunner
+  std::filesystem::path dataDir;         // the private data folder; empty: the platform's default
+};
+
+struct ParsedOptions {
+  std::optional<Options> options;  // nullopt: `error` says why
+  std::string error;
+};
+
+// Exit codes of the program.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;  // no display, a failing script, an unwritable screenshot
+inline constexpr int kExitUsage = 2;    // a bad command line
+
+// `args` without the program name. Accepts "--name value" and "--name=value".
+ParsedOptions ParseOptions(std::span<const std::string_view> args);
+
+std::string UsageText();
+
+}  // namespace velmora

@@ -1,0 +1,16 @@
+// The one place where the program learns which scenes exist and which opens first. The
+// game's own scenes replace the placeholder here.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace velmora {
+
+// Registers every scene with `world` and returns the name of the first one to load.
+std::string RegisterScenes(engine::World& world);
+
+}  // namespace velmora

@@ -1,0 +1,27 @@
+// Screenshots (see screenshot.h).
+#include "app/velmora/screenshot.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/assets/image_codec.h"
+#include "engine/render/renderer.h"
+
+namespace velmora {
+
+bool SaveScreenshot(engine::Renderer* renderer, const std::filesystem::path& file, std::string* error) {
+  std::vector<std::uint8_t> rgba;
+  int width = 0, height = 0;
+  if (renderer == nullptr || !renderer->ReadPixels(rgba, width, height)) {
+    if (error) *error = "cannot take the screenshot " + file.string() + ": nothing has been drawn";
+    return false;
+  }
+  std::string reason;
+  if (!engine::WritePng(file, width, height, rgba, &reason)) {
+    if (error) *error = "cannot save the screenshot: " + reason;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace velmora

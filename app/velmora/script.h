@@ -1,0 +1,43 @@
+// A script of player actions for scripted runs, one command a line:
+//   tap NAME | drag NAME DX DY | back | wait SECONDS | screenshot FILE
+// '#' starts a comment; a name or file with spaces goes in double quotes. Parsing checks
+// every line before anything plays, so a typo fails the run before it starts.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace velmora {
+
+struct ScriptCommand {
+  enum class Kind { Tap, Drag, Back, Wait, Screenshot };
+  Kind kind = Kind::Back;
+  int line = 0;                  // 1-based, for messages
+  std::string text;              // the line as written, for messages
+  std::string name;              // Tap, Drag: the object (a name or an a/b/c path)
+  engine::Vec2 delta;            // Drag: canvas pixels, y down
+  double seconds = 0.0;          // Wait
+  std::filesystem::path file;    // Screenshot
+};
+
+class Script {
+ public:
+  // Nullopt with `error` set ("FILE:LINE: reason") when a line is wrong.
+  static std::optional<Script> Parse(std::string_view text, std::string_view source, std::string* error);
+  // Nullopt with `error` set when the file cannot be read or a line is wrong.
+  static std::optional<Script> Load(const std::filesystem::path& file, std::string* error);
+
+  const std::vector<ScriptCommand>& Commands() const { return commands_; }
+  const std::string& Source() const { return source_; }
+
+ private:
+  std::string source_;  // the file's name as given, prefixed to messages
+  std::vector<ScriptCommand> commands_;
+};
+
+}  // namespace velmora

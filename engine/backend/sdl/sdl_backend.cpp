@@ -1,0 +1,146 @@
+// SDL start-up and shut-down, the window, and the event pump (see sdl_backend.h).
+#include "engine/backend/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/assets/asset_store.h"
+#include "engine/backend/sdl/font_locator.h"
+#include "engine/backend/sdl/sdl_audio_device.h"
+#include "engine/backend/sdl/sdl_input.h"
+#include "engine/backend/sdl/fallback_audio_device.h"
+
+namespace engine {
+namespace {
+
+// The window opens at a size that fits most desktop screens; the player resizes it.
+constexpr int kInitialWindowWidth = 450;   // pixels
+constexpr int kInitialWindowHeight = 800;
+
+const char* Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : nullptr;
+}
+
+bool DriverChosen() { return Env("SDL_VIDEODRIVER") != nullptr; }
+
+// Why a window cannot open here, or empty when it may.
+std::string MissingDisplay() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  // X11 or Wayland must be named in the environment; without either SDL would fall back
+  // to drivers that fail in less helpful ways. A driver named in SDL_VIDEODRIVER is the
+  // user's own choice.
+  if (!DriverChosen() && !Env("DISPLAY") && !Env("WAYLAND_DISPLAY")) {
+    return "no display found (DISPLAY and WAYLAND_DISPLAY are not set)";
+  }
+#endif
+  return {};
+}
+
+// What the display was, for a message saying it could not be opened.
+std::string DisplayName() {
+  std::string name;
+  for (const char* var : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    if (const char* value = Env(var)) name += std::string(name.empty() ? "" : ", ") + var + "=" + value;
+  }
+  return name;
+}
+
+// Set before SDL starts: they shape how the platform hands over its events.
+void SetPlatformHints() {
+  // The canvas is portrait; phones should not turn it.
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+  // Android's back key arrives as SDLK_AC_BACK for the game to handle instead of
+  // closing the activity.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // A real mouse is a pointer of its own; copies of it as touches would press twice.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+#if defined(__linux__) && !defined(__ANDROID__)
+  // Only the displays the environment names: when the X server or compositor is gone
+  // SDL would otherwise settle on its invisible off-screen driver and run a window
+  // nobody sees.
+  if (!DriverChosen()) {
+    std::string drivers = Env("DISPLAY") ? "x11" : "";
+    if (Env("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
+#endif
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(Mode mode, Sound sound, const AssetStore& assets, std::string* error) {
+  std::unique_ptr<SdlBackend> self(new SdlBackend(mode));
+  const std::filesystem::path font = FontLocator::Find(assets);
+
+  if (mode == Mode::Windowed) {
+    if (std::string missing = MissingDisplay(); !missing.empty()) {
+      if (error) *error = missing;
+      return nullptr;
+    }
+    SetPlatformHints();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      if (error) *error = "cannot open the display (" + DisplayName() + "): " + SDL_GetError();
+      return nullptr;
+    }
+    self->sdlStarted_ = true;
+    self->window_ = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kInitialWindowWidth,
+                                     kInitialWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!self->window_) {
+      if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
+      return nullptr;
+    }
+    SDL_SetWindowMinimumSize(self->window_, 180, 320);
+    self->renderer_ = SdlRenderer::CreateForWindow(self->window_, font, error);
+  } else {
+    // The software renderer needs no video driver, so nothing but the core is started.
+    if (SDL_Init(0) != 0) {
+      if (error) *error = std::string("cannot start SDL: ") + SDL_GetError();
+      return nullptr;
+    }
+    self->sdlStarted_ = true;
+    self->renderer_ = SdlRenderer::CreateOffscreen(font, error);
+  }
+  if (!self->renderer_) return nullptr;
+
+  self->input_ = std::make_unique<SdlInput>();
+  if (self->window_) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(self->window_, &w, &h);
+    self->input_->SetWindowSize(w, h);
+  }
+  if (sound == Sound::On) {
+    self->audio_ = SdlAudioDevice::Open(assets);
+  } else {
+    self->audio_ = std::make_unique<FallbackAudioDevice>(assets);
+  }
+  return self;
+}
+
+SdlBackend::SdlBackend(Mode mode) : mode_(mode) {}
+
+SdlBackend::~SdlBackend() {
+  audio_.reset();
+  renderer_.reset();
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdlStarted_) SDL_Quit();
+}
+
+void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
+  if (!window_) return;  // off-screen: input comes from scripts, not from SDL
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  input_->SetWindowSize(w, h);
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      input_->SetWindowSize(event.window.data1, event.window.data2);
+    }
+    if (event.type == SDL_RENDER_DEVICE_RESET) renderer_->DeviceLost();
+    input_->Translate(event, out);
+  }
+}
+
+}  // namespace engine

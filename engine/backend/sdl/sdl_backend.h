@@ -1,0 +1,51 @@
+// The engine's Backend on SDL2, in two modes over one renderer: a resizable window that
+// shows the portrait canvas letter-boxed, or off-screen (no display at all) for headless
+// runs that still draw and take screenshots.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/backend.h"
+#include "engine/backend/sdl/sdl_renderer.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class AssetStore;
+class SdlInput;
+
+class SdlBackend final : public Backend {
+ public:
+  enum class Mode { Windowed, Offscreen };
+  enum class Sound { On, Off };
+
+  // Null with a one-line reason when the mode cannot start (windowed without a display).
+  static std::unique_ptr<SdlBackend> Create(Mode mode, Sound sound, const AssetStore& assets, std::string* error);
+
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  void PollEvents(std::vector<InputEvent>& out) override;
+  Renderer* GetRenderer() override { return renderer_.get(); }
+  AudioDevice& Audio() override { return *audio_; }
+  TextMeasurer* GetTextMeasurer() override { return &renderer_->Fonts(); }
+
+  SdlRenderer& Canvas() { return *renderer_; }
+  Mode GetMode() const { return mode_; }
+
+ private:
+  explicit SdlBackend(Mode mode);
+
+  Mode mode_;
+  bool sdlStarted_ = false;
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<SdlInput> input_;
+  std::unique_ptr<SdlRenderer> renderer_;
+  std::unique_ptr<AudioDevice> audio_;
+};
+
+}  // namespace engine

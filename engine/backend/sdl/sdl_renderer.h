@@ -1,0 +1,105 @@
+// Draws DrawLists with SDL's 2D renderer onto an output of any size: the canvas is
+// scaled to fit and centred (letter-boxed) and drawn at the output's own resolution, so
+// text and pictures stay sharp on a large phone screen. The output is a window, or an
+// off-screen software surface (no display needed; by default exactly canvas-sized).
+// Screenshots are always at canvas resolution: where the output is not canvas-sized the
+// last frame is drawn once more, unscaled, for them. Off-screen, a frame is drawn only
+// when it is read. Window and off-screen go through the same drawing code, so a headless
+// screenshot shows what the window shows.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class SdlFonts;
+class SdlTextCache;
+class TextMeasurer;
+
+class SdlRenderer final : public Renderer {
+ public:
+  struct Stats {
+    std::uint64_t textureUploads = 0;  // pictures copied to the renderer
+    std::uint64_t textRenders = 0;     // text blocks laid out and rasterised
+  };
+
+  // A software renderer on a surface of its own; needs no display. A surface other
+  // than canvas-sized (pixels) stands in for a window of that size. Null (with a
+  // reason) when SDL cannot create it.
+  static std::unique_ptr<SdlRenderer> CreateOffscreen(const std::filesystem::path& fontFile, std::string* error,
+                                                      int outputWidth = static_cast<int>(kCanvasSize.x),
+                                                      int outputHeight = static_cast<int>(kCanvasSize.y));
+
+  // A renderer for `window` (hardware when available, else software); the window must
+  // outlive the renderer.
+  static std::unique_ptr<SdlRenderer> CreateForWindow(SDL_Window* window, const std::filesystem::path& fontFile,
+                                                      std::string* error);
+
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  void Render(const DrawList& list) override;
+  // The last frame at canvas resolution.
+  bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
+  // Off-screen only: the whole surface as drawn, bars included, at its own size.
+  bool ReadOutput(std::vector<std::uint8_t>& rgba, int& width, int& height);
+
+  // The graphics device was reset (SDL_RENDER_DEVICE_RESET: a lost GPU context) and
+  // every texture's content with it: pictures and texts are made again as they are drawn.
+  void DeviceLost();
+
+  const Stats& GetStats() const;
+  // Measures text with the font this renderer draws it with.
+  TextMeasurer& Fonts();
+  bool HasVsync() const { return vsync_; }
+
+ private:
+  // Where canvas pixels land on the current target.
+  struct View {
+    float x = 0.0f, y = 0.0f;  // the canvas's top-left corner, target pixels
+    float scale = 1.0f;        // target pixels per canvas pixel
+  };
+
+  SdlRenderer() = default;
+  bool Init(std::string* error);
+
+  // The last frame on the window or surface, letter-boxed.
+  void DrawOutput();
+  void DrawFrame(const DrawList& list, const View& view);
+  SDL_Texture* Upload(Texture& texture);
+  void DrawQuad(const DrawCommand& command, const View& view);
+  void DrawSolid(const DrawCommand& command, const View& view);
+  void DrawText(const DrawCommand& command, const View& view);
+  void Present();
+
+  SDL_Window* window_ = nullptr;        // null off-screen
+  SDL_Surface* surface_ = nullptr;      // the output off-screen
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* canvas_ = nullptr;       // canvas-sized target for screenshots; made when first needed
+  std::unique_ptr<SdlFonts> fonts_;
+  std::unique_ptr<SdlTextCache> text_;
+  std::filesystem::path fontFile_;
+  // Uploaded pictures hold a weak reference to this, so a picture outliving the renderer
+  // does not free a texture that SDL_DestroyRenderer has already freed.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  DrawList last_;  // the last frame, for screenshots drawn again at canvas size
+  mutable Stats stats_;
+  bool rendered_ = false;
+  bool outputStale_ = false;  // off-screen: last_ is not on the surface yet
+  bool vsync_ = false;
+  std::uint64_t lastPresentMs_ = 0;  // for pacing windows that have no vsync
+};
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+// SDL_mixer audio on SDL's dummy driver (no sound card needed), and the silent fallback.
+#include "engine/backend/sdl/sdl_audio_device.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/assets/asset_store.h"
+#include "engine/backend/sdl/fallback_audio_device.h"
+#include "log_capture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::AudioDevice;
+
+// A mono 16-bit PCM WAV of `samples` samples of a square wave.
+void WriteWav(const fs::path& path, int samples) {
+  fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples) * 2;
+  out.write("RIFF", 4); u32(36 + dataBytes); out.write("WAVE", 4);
+  out.write("fmt ", 4); u32(16); u16(1); u16(1); u32(22050); u32(44100); u16(2); u16(16);
+  out.write("data", 4); u32(dataBytes);
+  for (int i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>((i / 50) % 2 ? 8000 : -8000));
+}
+
+class AudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::path(::testing::TempDir()) / "audio-assets";
+    fs::remove_all(root_);
+    WriteWav(root_ / "audio" / "button-click.wav", 2205);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  // Selects SDL's audio driver for the device opened in this test.
+  static void UseDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
+
+  fs::path root_;
+  LogCapture log_;
+};
+
+TEST_F(AudioTest, ClipsLoadOnceSourcesPlayLoopAndStop) {
+  UseDriver("dummy");
+  engine::AssetStore assets(root_);
+  auto device = engine::SdlAudioDevice::Open(assets);
+  ASSERT_NE(dynamic_cast<engine::SdlAudioDevice*>(device.get()), nullptr) << "dummy driver missing";
+
+  const int clip = device->LoadClip("button-click");
+  ASSERT_NE(clip, AudioDevice::kInvalid);
+  EXPECT_EQ(device->LoadClip("button-click"), clip);
+  EXPECT_NE(device->LoadClip("button-click.wav"), AudioDevice::kInvalid);  // the extension may be given
+
+  const int a = device->CreateSource(clip);
+  const int b = device->CreateSource(clip);
+  EXPECT_NE(a, b);
+  device->Play(a, true);  // looping, so it is still playing when asked
+  EXPECT_TRUE(device->IsPlaying(a));
+  EXPECT_FALSE(device->IsPlaying(b));
+  device->Play(a, true);  // a restart, not a second voice
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  device->Stop(a);
+  EXPECT_FALSE(device->IsPlaying(a));
+
+  device->SetMasterVolume(0.5f);
+  EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME / 2);
+  EXPECT_FLOAT_EQ(device->MasterVolume(), 0.5f);
+  device->SetSourceVolume(b, 0.25f);
+  EXPECT_EQ(Mix_Volume(b, -1), MIX_MAX_VOLUME / 4);
+  EXPECT_TRUE(log_.messages.empty());
+}
+
+TEST_F(AudioTest, MissingClipIsReportedOnceAndItsSourceStaysSilent) {
+  UseDriver("dummy");
+  engine::AssetStore assets(root_);
+  auto device = engine::SdlAudioDevice::Open(assets);
+  EXPECT_EQ(device->LoadClip("fanfare"), AudioDevice::kInvalid);
+  EXPECT_EQ(device->LoadClip("fanfare"), AudioDevice::kInvalid);
+  ASSERT_EQ(log_.messages.size(), 1u);
+  EXPECT_NE(log_.messages[0].find("fanfare"), std::string::npos);
+
+  const int source = device->CreateSource(AudioDevice::kInvalid);
+  device->Play(source, false);
+  EXPECT_FALSE(device->IsPlaying(source));
+}
+
+TEST_F(AudioTest, NoUsableAudioDeviceFallsBackToSilence) {
+  UseDriver("no-such-driver");
+  engine::AssetStore assets(root_);
+  auto device = engine::SdlAudioDevice::Open(assets);
+  ASSERT_NE(dynamic_cast<engine::FallbackAudioDevice*>(device.get()), nullptr);
+  ASSERT_EQ(log_.messages.size(), 1u);
+  EXPECT_NE(log_.messages[0].find("sound is off"), std::string::npos);
+
+  // Still tells a present clip from a missing one.
+  EXPECT_NE(device->LoadClip("button-click"), AudioDevice::kInvalid);
+  EXPECT_EQ(device->LoadClip("fanfare"), AudioDevice::kInvalid);
+  const int source = device->CreateSource(0);
+  device->Play(source, true);
+  EXPECT_FALSE(device->IsPlaying(source));
+}
+
+}  // namespace
+
+// The shipped sounds and music, WAV and Ogg alike, decode with the mixer the game uses.
+TEST(ShippedAudio, EveryClipDecodes) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  LogCapture log;
+  engine::AssetStore assets(engine::AssetStore::DefaultRoot());
+  const std::vector<std::string> files = assets.ListFiles("audio");
+  ASSERT_FALSE(files.empty()) << "no audio folder under " << assets.Root();
+  auto device = engine::SdlAudioDevice::Open(assets);
+  ASSERT_NE(dynamic_cast<engine::SdlAudioDevice*>(device.get()), nullptr);
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    EXPECT_NE(device->LoadClip(fs::path(file).stem().string()), AudioDevice::kInvalid);
+  }
+  EXPECT_TRUE(log.messages.empty()) << log.messages.front();
+}

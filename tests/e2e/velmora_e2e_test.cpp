@@ -1,0 +1,203 @@
+// The real velmora binary, run as a player's machine or CI would run it: headless with a
+// script and screenshots, windowed on a virtual display, and without any display.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/assets/image_codec.h"
+#include "engine/assets/texture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int exitCode = -1;
+  std::string err;
+  std::string out;
+};
+
+std::string Slurp(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class VelmoraE2E : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("velmora_e2e_" + std::to_string(getpid()) + "_" +
+            testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(dir_);
+  }
+
+  fs::path File(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ / name) << text;
+    return dir_ / name;
+  }
+
+  // Runs `prefix velmora args` in the test's folder through the shell; `prefix` sets the
+  // environment or wraps the program (xvfb-run).
+  Outcome Velmora(const std::string& args, const std::string& prefix = "") {
+    // Sanitised builds: libraries SDL loads keep allocations that are not ours.
+    const std::string leaks = "LSAN_OPTIONS=\"${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0:"
+                              "suppressions=" VELMORA_LSAN_SUPPRESSIONS "\" ";
+    const std::string command = "cd '" + dir_.string() + "' && " + leaks + prefix + " '" VELMORA_BINARY "' " + args +
+                                " --data-dir data >out.txt 2>err.txt";
+    const int status = std::system(command.c_str());
+    Outcome run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = Slurp(dir_ / "out.txt");
+    run.err = Slurp(dir_ / "err.txt");
+    return run;
+  }
+
+  // A screenshot the program wrote: a real PNG of the whole canvas.
+  engine::Texture Picture(const std::string& name) {
+    engine::Texture picture;
+    const std::string bytes = Slurp(dir_ / name);
+    std::string error;
+    EXPECT_TRUE(engine::DecodeImage(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), picture, &error))
+        << name << ": " << error;
+    EXPECT_EQ(picture.Width(), 720);
+    EXPECT_EQ(picture.Height(), 1280);
+    return picture;
+  }
+
+  fs::path dir_;
+};
+
+std::size_t DistinctColours(const engine::Texture& picture) {
+  std::set<std::uint32_t> colours;
+  const auto px = picture.Pixels();
+  for (std::size_t i = 0; i + 3 < px.size(); i += 4)
+    colours.insert(px[i] | px[i + 1] << 8 | px[i + 2] << 16 | static_cast<std::uint32_t>(px[i + 3]) << 24);
+  return colours.size();
+}
+
+// Pixels of two same-sized pictures with a channel more than `tolerance` apart.
+std::size_t ChangedPixels(const engine::Texture& a, const engine::Texture& b, int tolerance = 0) {
+  if (a.Pixels().size() != b.Pixels().size()) return 0;
+  std::size_t changed = 0;
+  for (std::size_t i = 0; i + 3 < a.Pixels().size(); i += 4)
+    for (std::size_t c = 0; c < 4; ++c)
+      if (std::abs(a.Pixels()[i + c] - b.Pixels()[i + c]) > tolerance) {
+        ++changed;
+        break;
+      }
+  return changed;
+}
+
+// A button's reaction covers at least this many pixels (a 100 x 50 patch).
+constexpr std::size_t kVisibleChange = 5000;
+
+constexpr const char* kTapScript =
+    "# the first screen, then the same after a tap on its button\n"
+    "screenshot before.png\n"
+    "tap StartButton\n"
+    "wait 0.5\n"
+    "screenshot after.png\n";
+
+TEST_F(VelmoraE2E, HeadlessScriptTapsAndItsScreenshotsShowIt) {
+  File("tap.txt", kTapScript);
+  const Outcome run = Velmora("--headless --script tap.txt --screenshot last.png");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const engine::Texture before = Picture("before.png");
+  const engine::Texture after = Picture("after.png");
+  EXPECT_GT(DistinctColours(before), 2u);  // a drawn screen, not a cleared one
+  EXPECT_GT(ChangedPixels(before, after), kVisibleChange);
+  // The screenshot on exit is the last frame, the one the script saw last.
+  EXPECT_EQ(ChangedPixels(after, Picture("last.png")), 0u);
+}
+
+TEST_F(VelmoraE2E, HeadlessRunsAreTheSameEveryTime) {
+  File("tap.txt", kTapScript);
+  ASSERT_EQ(Velmora("--headless --script tap.txt --frames 90 --screenshot one.png").exitCode, 0);
+  ASSERT_EQ(Velmora("--headless --script tap.txt --frames 90 --screenshot two.png").exitCode, 0);
+  EXPECT_EQ(ChangedPixels(Picture("one.png"), Picture("two.png")), 0u);
+}
+
+TEST_F(VelmoraE2E, FailuresExitOneWithAMessageNamingTheCause) {
+  struct Case {
+    const char* script;  // null: no script file at all
+    const char* message;
+  };
+  const Case cases[] = {
+      {"tap StartButton\ntap NoSuchButton\n", "play.txt:2: no object named \"NoSuchButton\" is on screen"},
+      {"wait 1\nleap 3\n", "play.txt:2: unknown command \"leap\""},
+      {"drag StartButton 1 far\n", "play.txt:1: \"far\" is not a number"},
+      {nullptr, "cannot read the script play.txt: no such file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    fs::remove(dir_ / "play.txt");
+    if (c.script) File("play.txt", c.script);
+    const Outcome run = Velmora("--headless --script play.txt");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(VelmoraE2E, WithoutADisplayItSaysHowToRunHeadless) {
+  struct Case {
+    const char* environment;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"env -u SDL_VIDEODRIVER DISPLAY= WAYLAND_DISPLAY=", "no display found"},
+      // Named, but no X server behind it: no invisible fallback window either.
+      {"env -u SDL_VIDEODRIVER DISPLAY=:4242 WAYLAND_DISPLAY=", "cannot open the display (DISPLAY=:4242)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.environment);
+    const Outcome run = Velmora("", c.environment);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("velmora --headless"), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(VelmoraE2E, HelpAndABadCommandLine) {
+  const Outcome help = Velmora("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("--script FILE"), std::string::npos);
+  const Outcome bad = Velmora("--frames none");
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_NE(bad.err.find("--frames"), std::string::npos) << bad.err;
+}
+
+TEST_F(VelmoraE2E, WindowedOnAVirtualDisplayDrawsTheSameScreen) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  File("tap.txt", kTapScript);
+  // Real time in a window: the frames differ in number, not in what the screen shows.
+  // The X11 drivers SDL loads and unloads keep a few allocations that a suppression
+  // cannot name, so a sanitised build checks leaks in the runs without a window only.
+  const Outcome run = Velmora("--script tap.txt --screenshot window.png",
+                              "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
+                              "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY xvfb-run -a -s '-screen 0 800x900x24'");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const engine::Texture window = Picture("window.png");
+  EXPECT_GT(ChangedPixels(Picture("before.png"), window), kVisibleChange);
+  ASSERT_EQ(Velmora("--headless --script tap.txt --screenshot headless.png").exitCode, 0);
+  // A window may be drawn by a GPU driver that rounds and filters a little differently.
+  EXPECT_LT(ChangedPixels(Picture("headless.png"), window, 24), kVisibleChange / 10);
+}
+
+}  // namespace
