@@ -1,5 +1,6 @@
 // A game scene for fixed rounds, laid out in code the way the scene builder lays it out:
-// stand-in question screens that record what they were asked to show, the round with its
+// stand-in question screens that record what they were asked to show (or, on request,
+// the real text true/false screen answered by taps), the round with its
 // touch overlay, the real top bar, answer-result panel, level result, summary (rows from
 // a pool), new-level panel, mascot and popup. The persistent services come from a small
 // menu scene with a memory profile and a recording analytics client; the content is a
@@ -13,6 +14,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/testing/test_world.h"
@@ -35,6 +38,8 @@
 #include "src/panels/top_bar/top_bar_controller.h"
 #include "src/profile/game_data_manager.h"
 #include "src/questions/base/controller.h"
+#include "src/questions/base/text_true_false_controller.h"
+#include "src/questions/base/true_false_button.h"
 #include "src/services/analytics_manager.h"
 #include "src/services/sound_manager.h"
 #include "tests/content/content_fixture.h"
@@ -219,7 +224,12 @@ class FixedRoundFixture : public ::testing::Test {
                                std::pair{"TextGuess", &session->TextGuess}, std::pair{"PickEarliest", &session->PickEarliest},
                                std::pair{"ImageTrueFalse", &session->ImageTrueFalse}, std::pair{"ImageABCD", &session->ImageABCD}}) {
       engine::GameObject& screen = screens.AddChild(name);
-      screen.AddComponent<StandInScreen>().log = &shown;
+      screen.Rect().Stretch();
+      if (realTrueFalseScreen && std::string_view(name) == "TextTrueFalse") {
+        BuildTrueFalseScreen(screen);
+      } else {
+        screen.AddComponent<StandInScreen>().log = &shown;
+      }
       screen.SetActive(false);
       *field = &screen;
     }
@@ -246,6 +256,27 @@ class FixedRoundFixture : public ::testing::Test {
     Label(*mascot->DialogueBubble, "Line", "", {0.0f, 0.0f});
 
     popupRig = std::make_unique<PopupRig>(world);
+  }
+
+  // The real text true/false screen, its buttons growing in within 0.3 s of a question.
+  void BuildTrueFalseScreen(engine::GameObject& screen) {
+    auto& controller = screen.AddComponent<TextTrueFalseController>();
+    controller.QuestionText = &Label(screen, "QuestionText", "", {0.0f, 300.0f});
+    controller.QuestionScrollView = &screen.AddChild("QuestionScrollView");
+    AnimatorWith(*controller.QuestionScrollView, {"fade-in", "fade-out"});
+    for (auto [name, x, field] : {std::tuple{"TrueButton", -200.0f, &trueButton}, std::tuple{"FalseButton", 200.0f, &falseButton}}) {
+      engine::Button& button = ButtonBox(screen, name, {x, -300.0f}, {300.0f, 150.0f});
+      auto& answer = button.Object().AddComponent<TrueFalseButton>();
+      answer.SetTextTFController(&controller);
+      button.onClick.AddListener([&answer] { answer.HandleClick(); });
+      auto& animator = button.Object().AddComponent<engine::Animator>();
+      animator.AddState("not-visible", engine::AnimationState{}.Scale(engine::Track::Constant(0.0f)));
+      animator.AddState("enlarge", engine::AnimationState{}.Scale(engine::Track::Tween(0.0f, 1.0f, 0.2f)));
+      animator.AddState("shrink", engine::AnimationState{}.Scale(engine::Track::Tween(1.0f, 0.0f, 0.2f)));
+      *field = &button.Object();
+    }
+    controller.TrueButton = trueButton;
+    controller.FalseButton = falseButton;
   }
 
   void BuildTopBar(engine::World& world) {
@@ -387,6 +418,10 @@ class FixedRoundFixture : public ::testing::Test {
   platform::FakeAnalyticsClient* analytics = nullptr;
   GameDataManager* data = nullptr;
   int menuLoads = 0;
+
+  bool realTrueFalseScreen = false;  // set before StartLevel
+  engine::GameObject* trueButton = nullptr;
+  engine::GameObject* falseButton = nullptr;
 
   std::vector<ShownQuestion> shown;
   GameController* session = nullptr;

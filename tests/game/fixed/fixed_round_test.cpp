@@ -182,6 +182,30 @@ TEST_F(FixedRoundFixture, WinningRoundUnlocksTheNextLevelSavesAndLeadsThroughEve
   EXPECT_EQ(Number(afterMenu[1], "quit_question"), 10);
 }
 
+TEST_F(FixedRoundFixture, ARoundAnsweredByTapsOnTheRealTrueFalseScreen) {
+  realTrueFalseScreen = true;
+  AddQuestions("general.level1", 0, 5, 0);  // four true/false questions; each statement is true
+  StartLevel("general.level1");
+  ASSERT_EQ(round->roundQuestions.size(), 4u);
+
+  for (int i = 0; i < 4; ++i) {
+    test.Advance(0.6);  // both buttons have grown in
+    engine::GameObject* press = i == 1 ? falseButton : trueButton;
+    ASSERT_EQ(test.Tap(*press), press) << "question " << i << ": the screen takes no touches";
+    EXPECT_EQ(test.Tap(*press), overlay) << "a second press goes to the overlay";
+    test.Advance(Round::kAnswerResultDelaySeconds);
+    ASSERT_TRUE(round->AnswerResult->ActiveSelf());
+    EXPECT_EQ(answerResult->ResultText->Value(), i == 1 ? "WRONG!" : "CORRECT!");
+    Next();
+  }
+  EXPECT_EQ(round->GetCurrentRoundPoints(), 3);
+  ASSERT_EQ(round->playerAnswers.size(), 4u);
+  EXPECT_EQ(round->playerAnswers[1].properties.Get(PropertyKey::PlayerAnswer), Value(false));
+  EXPECT_EQ(round->playerAnswers[0].properties.Get(PropertyKey::PlayerAnswer), Value(true));
+  EXPECT_TRUE(round->LevelResult->ActiveSelf());
+  EXPECT_EQ(levelResult->summaryMode, "LEVEL_TO_UNLOCK");
+}
+
 TEST_F(FixedRoundFixture, ThreeWrongAnswersWithoutRetryEndTheRoundAfterTheThirdPanel) {
   AddQuestions("general.level1", 8, 8, 0);
   StartLevel("general.level1");
