@@ -1,3 +1,4 @@
+// The fixed level round: question mix, lives and points, the answer-result pause, round end.
 #include "src/game/fixed/gameplay_fixed_round_controller.h"
 
 #include <algorithm>

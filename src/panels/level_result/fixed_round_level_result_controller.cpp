@@ -1,3 +1,4 @@
+// The level result: score texts, stars revealed on the clock, claims paid once.
 #include "src/panels/level_result/fixed_round_level_result_controller.h"
 
 #include <algorithm>
@@ -56,11 +57,11 @@ void FixedRoundLevelResultController::SetClaimable(std::size_t star, bool claima
 }
 
 void FixedRoundLevelResultController::Setup(int pointsScored, int pointsTotal, int previousBestScore,
-                                            const Category* currentCategory_, const Category* nextCategory_,
-                                            const std::string& summaryMode_) {
-  currentCategory = currentCategory_;
-  summaryMode = summaryMode_;
-  nextCategory = nextCategory_;
+                                            const Category* level, const Category* nextLevel,
+                                            const std::string& resultCode) {
+  currentCategory = level;
+  summaryMode = resultCode;
+  nextCategory = nextLevel;
   if (auto* mascot = GetWorld().FindComponent<MainCharacterController>()) mascot->HideBubble();
 
   StopAllSequences();  // a replay's result must not be finished by the previous sequence

@@ -1,3 +1,4 @@
+// The level summary: result texts, one pooled row per asked question, its analytics.
 #include "src/panels/level_result/fixed_round_level_summary_controller.h"
 
 #include <algorithm>
@@ -37,10 +38,10 @@ void FixedRoundLevelSummaryController::ReturnRows() {
 }
 
 void FixedRoundLevelSummaryController::Setup(int pointsScored, int pointsTotal, const Category* nextCategory,
-                                             const std::string& summaryMode_,
+                                             const std::string& resultCode,
                                              const std::vector<const Question*>& questionsAsked,
                                              const std::vector<Answer>& playerAnswers) {
-  summaryMode = summaryMode_;
+  summaryMode = resultCode;
   categoryUnlocked = nullptr;
 
   SetText(LevelScoreText, "LEVEL SCORE: <color=" + std::string(kCorrectColor) + ">" + std::to_string(pointsScored) +

@@ -1,3 +1,4 @@
+// The new-level panel and its unlock reward.
 #include "src/panels/level_result/fixed_round_new_unlocked_panel_controller.h"
 
 #include "engine/core/world.h"

@@ -1,3 +1,4 @@
+// One row of the level summary.
 #include "src/panels/level_result/level_summary_question_controller.h"
 
 #include "engine/core/world.h"
