@@ -1,0 +1,135 @@
+#include "src/game/mixed/gameplay_learn_mini_round_controller.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+#include "engine/ui/animator.h"
+#include "src/common/main_character_controller.h"
+#include "src/game/session/game_controller.h"
+#include "src/panels/mixed/learn_mini_round_answer_result_controller.h"
+#include "src/panels/mixed/learn_mini_round_score_panel_controller.h"
+#include "src/panels/top_bar/top_bar_controller.h"
+#include "src/profile/game_data_manager.h"
+#include "src/services/sound_manager.h"
+#include "src/services/sound_names.h"
+
+namespace velmora {
+
+void GameplayLearnMiniRoundController::StartGameplay() {
+  SetupLayout();
+  SetupQuestionSet();
+  NextQuestion();
+}
+
+void GameplayLearnMiniRoundController::SetupLayout() {
+  if (AnswerResult != nullptr) AnswerResult->SetActive(false);
+  if (ScorePanel != nullptr) ScorePanel->SetActive(false);
+  if (TopBar != nullptr) {
+    TopBar->SetLivesActive(false);
+    TopBar->SetProgressActive(false);
+  }
+}
+
+const Question* GameplayLearnMiniRoundController::FindQuestionByUUID(const std::string& uuid,
+                                                                     const std::vector<const Question*>& collection) {
+  auto found = std::find_if(collection.begin(), collection.end(),
+                            [&uuid](const Question* question) { return question->uuid == uuid; });
+  return found == collection.end() ? nullptr : *found;
+}
+
+void GameplayLearnMiniRoundController::SetupQuestionSet() {
+  GameDataManager& data = *GameDataManager::Instance();
+  infoCard = data.getProperty(GameplayProperty::GameInfoCard).AsInfoCard();
+  const std::vector<std::string>& uuids = infoCard->triviaQuestionsUuids;
+
+  std::vector<const Question*> collection;
+  for (const Question& question : data.questions) {
+    if (std::find(uuids.begin(), uuids.end(), question.uuid) != uuids.end()) collection.push_back(&question);
+  }
+  // The card's list is the order of play; a uuid listed twice is asked twice.
+  roundQuestions.clear();
+  for (const std::string& uuid : uuids) {
+    if (const Question* question = FindQuestionByUUID(uuid, collection)) roundQuestions.push_back(question);
+  }
+  currentQuestion = 0;
+  currentRoundPoints = 0;
+  allRoundPoints = static_cast<int>(roundQuestions.size());
+}
+
+void GameplayLearnMiniRoundController::NextQuestion() {
+  // A card whose questions are not loaded has nothing to ask: straight to its score.
+  if (roundQuestions.empty()) {
+    EndRound();
+    return;
+  }
+  SetButtonsEnabled(true);
+  HideMascotBubble();
+  gameController->ShowQuestion(*roundQuestions.front(), false);
+  currentQuestion += 1;
+}
+
+void GameplayLearnMiniRoundController::Correct() {
+  currentRoundPoints += 1;
+  StartSequence(AnswerResultSequence("correct"));
+}
+
+void GameplayLearnMiniRoundController::Wrong(const StringList& parameters) {
+  (void)parameters;
+  StartSequence(AnswerResultSequence(tryAgainUsed ? "wrong" : "try_again"));
+}
+
+engine::Sequence GameplayLearnMiniRoundController::AnswerResultSequence(std::string state) {
+  gameController->HideCurrentState();
+  co_await engine::Wait(kAnswerResultDelaySeconds);
+  if (auto* panel = AnswerResult->GetComponent<LearnMiniRoundAnswerResultController>()) {
+    if (state == "correct") {
+      panel->Correct(currentQuestion, allRoundPoints);
+    } else if (state == "wrong") {
+      panel->Wrong(currentQuestion, allRoundPoints);
+    } else {
+      panel->TryAgain(currentQuestion, allRoundPoints);
+    }
+  }
+  AnswerResult->SetActive(true);
+  if (auto* animator = AnswerResult->GetComponent<engine::Animator>()) animator->Play("fade-in");
+}
+
+void GameplayLearnMiniRoundController::HideAnswerResult() {
+  SetButtonsEnabled(true);
+  if (auto* animator = AnswerResult->GetComponent<engine::Animator>()) animator->Play("not-visible");
+  AnswerResult->SetActive(false);
+}
+
+void GameplayLearnMiniRoundController::HideMascotBubble() {
+  if (auto* mascot = GetWorld().FindComponent<MainCharacterController>()) mascot->HideBubble();
+}
+
+void GameplayLearnMiniRoundController::SetupNextQuestion() {
+  HideAnswerResult();
+  if (!roundQuestions.empty()) roundQuestions.erase(roundQuestions.begin());
+  if (roundQuestions.empty()) {
+    EndRound();
+  } else {
+    NextQuestion();
+  }
+}
+
+void GameplayLearnMiniRoundController::RepeatQuestion() {
+  HideAnswerResult();
+  HideMascotBubble();
+  if (roundQuestions.empty()) return;
+  gameController->ShowQuestion(*roundQuestions.front(), true);
+  tryAgainUsed = true;
+}
+
+void GameplayLearnMiniRoundController::EndRound() {
+  SetButtonsEnabled(false);
+  gameController->HideCurrentState();
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play(sounds::MenuClick);
+  ScorePanel->SetActive(true);
+  if (auto* panel = ScorePanel->GetComponent<LearnMiniRoundScorePanelController>()) {
+    panel->Setup(currentRoundPoints, allRoundPoints);
+  }
+}
+
+}  // namespace velmora

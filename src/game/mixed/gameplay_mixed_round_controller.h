@@ -1,0 +1,74 @@
+// One play of a mixed level: up to ten questions drawn from the level or its ticked
+// modes, preferring those the player has not yet answered correctly, no lives, and
+// points per correct answer that go up the level's category tree and unlock content.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/sequence.h"
+#include "src/content/content_records.h"
+#include "src/game/session/gameplay_controller.h"
+#include "src/services/analytics_manager.h"
+
+namespace velmora {
+
+class GameController;
+class TopBarController;
+
+class GameplayMixedRoundController final : public GameplayController {
+ public:
+  static constexpr int kMaxRoundQuestions = 10;
+  static constexpr float kAnswerResultDelaySeconds = 0.5f;
+
+  void StartGameplay() override;
+  void Correct() override;
+  void Wrong(const StringList& parameters) override;
+  void LogLevelQuit() override;
+
+  void SetupLayout();
+  // Reads the hand-over properties again and resets every round field.
+  void SetupQuestionSet();
+  void NextQuestion();
+  // The answer-result panel's next button.
+  void SetupNextQuestion();
+  // The answer-result panel's retry; the panel has already taken any price.
+  void RepeatQuestion();
+  void EndRound();
+  void NewUnlocked(const std::vector<const Category*>& categoriesUnlocked);
+
+  int GetCurrentRoundPoints() const { return currentRoundPoints; }
+  int GetAllRoundPoints() const { return allRoundPoints; }
+
+  // Set in the scene.
+  GameController* gameController = nullptr;
+  engine::GameObject* AnswerResult = nullptr;  // MixedRoundAnswerResultController; "fade-in", "not-visible"
+  engine::GameObject* ScorePanel = nullptr;    // MixedRoundScorePanelController
+  engine::GameObject* NewUnlockedPanel = nullptr;  // MixedRoundNewUnlockedPanelController
+  TopBarController* TopBar = nullptr;
+
+  // Round state.
+  const Category* mixedPointsCategory = nullptr;
+  std::vector<const Category*> mixedPointsModesCategories;
+  const Category* currentParentCategory = nullptr;
+  std::vector<const Question*> roundQuestions;  // the first is the question on screen
+  std::vector<const Question*> roundQuestionsAsked;
+  // The level's record of correct answers: the profile's own list when the level has
+  // one, so answers given in a round left early stay in the profile.
+  std::vector<std::string>* categoryQuestionsAskedUUIDs = nullptr;
+  int allRoundQuestions = 0;
+  int currentRoundPoints = 0;
+  int allRoundPoints = 0;
+  bool tryAgainUsed = false;
+  std::optional<AnalyticsManager::Event> levelEndedEvent;
+
+ private:
+  engine::Sequence AnswerResultSequence(std::string state, int pointsForAnswer);
+  void HideAnswerResult();
+  // The record for a level played the first time; it joins the profile at the round's end.
+  std::vector<std::string> newAskedRecord_;
+};
+
+}  // namespace velmora

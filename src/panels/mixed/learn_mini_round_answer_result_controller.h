@@ -1,0 +1,28 @@
+// The learning mini-round's panel after each answer: the verdict, the question
+// counter, the correct answers so far, and the next and retry buttons. Its points line
+// keeps the text the scene gives it.
+#pragma once
+
+#include "src/panels/mixed/round_answer_result_panel.h"
+
+namespace velmora {
+
+class GameplayLearnMiniRoundController;
+
+class LearnMiniRoundAnswerResultController final : public RoundAnswerResultPanel {
+ public:
+  void Correct(int currentQuestion, int allQuestions);
+  // A wrong answer while the round's free retry is still unused.
+  void TryAgain(int currentQuestion, int allQuestions);
+  // A wrong answer after the free retry was used: a further retry is priced.
+  void Wrong(int currentQuestion, int allQuestions);
+
+  // Set in the scene.
+  ::velmora::GameplayLearnMiniRoundController* GameplayLearnMiniRoundController = nullptr;
+
+ protected:
+  void NextQuestionOfRound() override;
+  void RepeatQuestionOfRound() override;
+};
+
+}  // namespace velmora

@@ -1,0 +1,20 @@
+#include "src/panels/mixed/learn_mini_round_score_panel_controller.h"
+
+#include "src/game/session/game_controller.h"
+#include "src/panels/mixed/round_score_bar.h"
+#include "src/services/sound_manager.h"
+#include "src/services/sound_names.h"
+
+namespace velmora {
+
+void LearnMiniRoundScorePanelController::Setup(int pointsScored, int pointsTotal) {
+  if (MenuButton != nullptr) MenuButton->SetActive(true);
+  ShowRoundScore(RoundScoreSlider, RoundScoreText, pointsScored, pointsTotal);
+}
+
+void LearnMiniRoundScorePanelController::OnClickMenu() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play(sounds::MenuClick);
+  GameController->GoToMenu();
+}
+
+}  // namespace velmora

@@ -1,0 +1,29 @@
+// The panel at the end of a learning mini-round: the score bar of correct answers out
+// of the card's questions, and the way back to the menu.
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+
+namespace engine {
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace velmora {
+
+class GameController;
+
+class LearnMiniRoundScorePanelController final : public engine::Behaviour {
+ public:
+  void Setup(int pointsScored, int pointsTotal);
+  void OnClickMenu();
+
+  // Set in the scene.
+  ::velmora::GameController* GameController = nullptr;
+  engine::Slider* RoundScoreSlider = nullptr;  // its second child is the filled part
+  engine::Text* RoundScoreText = nullptr;
+  engine::GameObject* MenuButton = nullptr;
+};
+
+}  // namespace velmora

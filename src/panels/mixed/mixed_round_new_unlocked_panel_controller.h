@@ -1,0 +1,55 @@
+// The panel after a mixed round that unlocked new content: the new level and/or mode,
+// a reward of credits to claim once, and the ways back to the menu.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scheduler.h"
+#include "src/content/content_records.h"
+
+namespace engine {
+class Text;
+}  // namespace engine
+
+namespace velmora {
+
+class GameController;
+class GameplayMixedRoundController;
+class UnlockedContentButton;
+
+class MixedRoundNewUnlockedPanelController final : public engine::Behaviour {
+ public:
+  static constexpr int kRewardCredits = 15;
+  static constexpr float kClaimUnlockDelaySeconds = 0.5f;
+
+  // Where the claim button is: it can be claimed only while unlocked.
+  enum class ClaimState { LOCKED, UNLOCKED, CLAIMED };
+
+  void Setup(const std::vector<const Category*>& categoriesUnlocked);
+  void UnlockClaimButton();
+  void OnClickClaimReward();
+  void OnClickNewLevel();
+  void OnClickNewMode();
+  void OnClickMenu();
+
+  // Set in the scene.
+  ::velmora::GameController* GameController = nullptr;
+  ::velmora::GameplayMixedRoundController* GameplayMixedRoundController = nullptr;
+  engine::GameObject* ClaimButtonPanel = nullptr;  // animator: "set-locked", "unlock", "set-claimed"
+  engine::Text* ClaimButtonText = nullptr;
+  engine::GameObject* ModeUnlockedPanel = nullptr;
+  UnlockedContentButton* UnlockedModeButton = nullptr;
+  engine::GameObject* LevelUnlockedPanel = nullptr;
+  UnlockedContentButton* UnlockedLevelButton = nullptr;
+
+  // State.
+  ClaimState claimState = ClaimState::LOCKED;
+
+ private:
+  void PlayOnClaimButton(const char* state);
+  engine::TimerHandle unlockTimer_;
+};
+
+}  // namespace velmora

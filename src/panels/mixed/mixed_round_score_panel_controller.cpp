@@ -1,0 +1,60 @@
+#include "src/panels/mixed/mixed_round_score_panel_controller.h"
+
+#include <string>
+
+#include "engine/ui/text.h"
+#include "src/game/mixed/gameplay_mixed_round_controller.h"
+#include "src/game/session/game_controller.h"
+#include "src/panels/mixed/round_score_bar.h"
+#include "src/profile/player_profile.h"
+#include "src/services/sound_manager.h"
+#include "src/services/sound_names.h"
+
+namespace velmora {
+
+namespace {
+
+void PlayClick() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play(sounds::MenuClick);
+}
+
+}  // namespace
+
+void MixedRoundScorePanelController::Setup(int pointsScored, int pointsTotal,
+                                           std::vector<const Category*> unlockedCategories,
+                                           int pointsNeededForNewContent) {
+  categoriesUnlocked = std::move(unlockedCategories);
+  std::string nextLevel;
+  std::string nextButton = "PLAY AGAIN";
+  bool menuShown = true;
+  if (!categoriesUnlocked.empty()) {
+    nextLevel = std::string("<color=") + kScoreHighlightColor + ">New content unlocked!</color>";
+    nextButton = "NEXT";
+    menuShown = false;
+  } else if (pointsNeededForNewContent < PlayerProfile::kNothingLeftToUnlock) {
+    nextLevel = std::string("Score <color=") + kScoreHighlightColor + ">" + std::to_string(pointsNeededForNewContent) +
+                "</color> more points to unlock new content!";
+  }
+  if (NextButtonText != nullptr) NextButtonText->SetText(nextButton);
+  if (NextLevelText != nullptr) NextLevelText->SetText(nextLevel);
+  if (MenuButton != nullptr) MenuButton->SetActive(menuShown);
+  ShowRoundScore(RoundScoreSlider, RoundScoreText, pointsScored, pointsTotal);
+}
+
+void MixedRoundScorePanelController::OnClickNext() {
+  PlayClick();
+  GameplayMixedRoundController->SetupLayout();
+  if (!categoriesUnlocked.empty()) {
+    GameplayMixedRoundController->NewUnlocked(categoriesUnlocked);
+    return;
+  }
+  GameplayMixedRoundController->SetupQuestionSet();
+  GameplayMixedRoundController->NextQuestion();
+}
+
+void MixedRoundScorePanelController::OnClickMenu() {
+  PlayClick();
+  GameController->GoToMenu();
+}
+
+}  // namespace velmora

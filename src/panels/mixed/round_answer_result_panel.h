@@ -1,0 +1,52 @@
+// What the mixed and the learning round's answer-result panels share: the verdict
+// texts, the question counter, the next button's label and the retry, which is free the
+// first time in a round and costs credits afterwards.
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+
+namespace engine {
+class Text;
+}  // namespace engine
+
+namespace velmora {
+
+class GameController;
+class ShopController;
+
+class RoundAnswerResultPanel : public engine::Behaviour {
+ public:
+  static constexpr int kRetryPrice = 25;  // credits, for every retry after the first
+
+  // Next button: the round moves on.
+  void OnClickNext();
+  // Retry button: pays for a priced retry (a short balance opens the shop instead),
+  // then the round asks the question again.
+  void OnClickRetry();
+
+  // Set in the scene.
+  ::velmora::GameController* GameController = nullptr;
+  engine::Text* QuestionIndexText = nullptr;
+  engine::Text* ResultText = nullptr;
+  engine::Text* PointsText = nullptr;
+  engine::Text* RoundScoreText = nullptr;
+  engine::Text* NextButtonText = nullptr;
+  engine::GameObject* RetryButton = nullptr;
+  engine::GameObject* RetryCoinsPrice = nullptr;  // hidden while the retry is free
+  ::velmora::ShopController* ShopController = nullptr;
+
+ protected:
+  void ShowCorrect(int currentQuestion, int allQuestions, int roundPoints);
+  void ShowWrong(int currentQuestion, int allQuestions, int roundPoints, bool retryFree);
+
+  // The round behind the panel.
+  virtual void NextQuestionOfRound() = 0;
+  virtual void RepeatQuestionOfRound() = 0;
+
+ private:
+  void SetNextButton(int currentQuestion, int allQuestions);
+  void SetRoundScore(int roundPoints);
+};
+
+}  // namespace velmora

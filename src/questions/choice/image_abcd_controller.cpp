@@ -1,0 +1,35 @@
+// Picture question, text answers.
+#include "src/questions/choice/image_abcd_controller.h"
+
+#include "src/profile/game_data_manager.h"
+
+namespace velmora {
+
+void ImageABCDController::ShowQuestion(const Question& question, bool repeat) {
+  UpdatePrices();
+  if (!repeat) ReplaceQuestionImage(question);
+  if (QuestionText != nullptr) QuestionText->SetText(question.properties.Get(PropertyKey::Question).ToText());
+  PlayState(ImageQuestionPanel, "fade-in");
+  PlayState(QuestionScrollView, "fade-in");
+  ShowAnswers(question);
+  previousQuestion = &question;
+}
+
+void ImageABCDController::ReplaceQuestionImage(const Question& question) {
+  if (QuestionImage == nullptr) return;
+  GameDataManager* data = GameDataManager::Instance();
+  if (data == nullptr) return;
+  if (QuestionImage->HasPicture() && previousQuestion != nullptr)
+    data->UnloadTexture(previousQuestion->properties.Get(PropertyKey::Image).ToText());
+  QuestionImage->texture = data->LoadTexture(question.properties.Get(PropertyKey::Image).ToText());
+  QuestionImage->uv = {0.0f, 0.0f, 1.0f, 1.0f};  // the whole picture
+  QuestionImage->SetNativeSize();
+}
+
+void ImageABCDController::HideAllElements() {
+  ABCDController::HideAllElements();
+  PlayState(ImageQuestionPanel, "fade-out");
+  PlayState(QuestionScrollView, "fade-out");
+}
+
+}  // namespace velmora

@@ -1,0 +1,35 @@
+#include "src/questions/keyboard/image_guess_controller.h"
+
+#include "engine/ui/image.h"
+#include "src/profile/game_data_manager.h"
+
+namespace velmora {
+
+void ImageGuessController::ShowQuestion(const Question& question, bool repeat) {
+  if (!repeat) ReplacePicture(question);
+  ShowQuestionText(question);
+  SetupKeyboard(question);
+  Play(ImageQuestionPanel, "fade-in");
+  Play(QuestionScrollView, "fade-in");
+  ShowButtons();
+  previousQuestion = &question;
+  StartHintCountdown();
+}
+
+void ImageGuessController::ReplacePicture(const Question& question) {
+  GameDataManager* data = GameDataManager::Instance();
+  if (QuestionImage == nullptr || data == nullptr) return;
+  if (QuestionImage->texture != nullptr && previousQuestion != nullptr)
+    data->UnloadTexture(previousQuestion->properties.Get(PropertyKey::Image).AsText());
+  // The whole texture at its own pixel size.
+  QuestionImage->texture = data->LoadTexture(question.properties.Get(PropertyKey::Image).AsText());
+  QuestionImage->uv = {0.0f, 0.0f, 1.0f, 1.0f};
+  QuestionImage->SetNativeSize();
+}
+
+void ImageGuessController::FadeOutQuestion() {
+  Play(ImageQuestionPanel, "fade-out");
+  Play(QuestionScrollView, "fade-out");
+}
+
+}  // namespace velmora

@@ -1,0 +1,32 @@
+// The guess screen for a question about a picture ("image" / "guess"). Keeps the picture
+// it shows until the next question of its own replaces it.
+#pragma once
+
+#include "src/questions/keyboard/guess_controller.h"
+
+namespace engine {
+class Image;
+}  // namespace engine
+
+namespace velmora {
+
+class ImageGuessController final : public GuessController {
+ public:
+  using Controller::ShowQuestion;
+  // `repeat`: the same question again after a retry; the picture shown stays.
+  void ShowQuestion(const Question& question, bool repeat) override;
+
+  // Set in the scene.
+  engine::Image* QuestionImage = nullptr;
+  engine::GameObject* ImageQuestionPanel = nullptr;  // "fade-in", "fade-out"
+  // The question shown last: its picture is the one to unload.
+  const Question* previousQuestion = nullptr;
+
+ protected:
+  void FadeOutQuestion() override;
+
+ private:
+  void ReplacePicture(const Question& question);
+};
+
+}  // namespace velmora

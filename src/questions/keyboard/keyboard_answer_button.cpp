@@ -1,0 +1,70 @@
+#include "src/questions/keyboard/keyboard_answer_button.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "src/questions/keyboard/keyboard_available_button.h"
+#include "src/services/sound_manager.h"
+#include "src/services/sound_names.h"
+
+namespace velmora {
+
+void KeyboardAnswerButton::OnClick() {
+  if (availableButton == nullptr) return;
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play(sounds::ClickRemove);
+  availableButton->ResetButton(0.0f);
+  DetachAvailableButton();
+}
+
+void KeyboardAnswerButton::SetAvailableButton(KeyboardAvailableButton* key) {
+  availableButton = key;
+  ShowLetterOf(key);
+}
+
+void KeyboardAnswerButton::SetCorrectAvailableButton(KeyboardAvailableButton* key) {
+  SetAvailableButton(key);
+  if (engine::Button* button = CellButton()) button->interactable = false;
+  MarkAsCorrect();
+}
+
+void KeyboardAnswerButton::DetachAvailableButton() {
+  if (buttonText) buttonText->SetText("");
+  availableButton = nullptr;
+}
+
+void KeyboardAnswerButton::ResetButton() {
+  DetachAvailableButton();
+  if (engine::Button* button = CellButton()) button->interactable = true;
+  PlayState("reset");
+}
+
+void KeyboardAnswerButton::MarkAsCorrect() { PlayState("mark-correct"); }
+
+void KeyboardAnswerButton::MarkAsWrong() { PlayState("mark-wrong"); }
+
+void KeyboardAnswerButton::SetFontSize(int size) {
+  if (buttonText) buttonText->fontSize = static_cast<float>(size);
+}
+
+void KeyboardAnswerButton::SetFillable(bool isFillable) {
+  fillable = isFillable;
+  PlayState(isFillable ? "reset" : "transparent");
+}
+
+void KeyboardAnswerButton::PlayState(const char* state) {
+  if (engine::Animator* animator = Object().GetComponent<engine::Animator>()) animator->Play(state);
+}
+
+bool KeyboardAnswerButton::IsLocked() const {
+  const engine::Button* button = CellButton();
+  return button != nullptr && !button->interactable;
+}
+
+engine::Button* KeyboardAnswerButton::CellButton() const { return Object().GetComponent<engine::Button>(); }
+
+void KeyboardAnswerButton::ShowLetterOf(KeyboardAvailableButton* key) {
+  if (buttonText) buttonText->SetText(key ? key->Letter() : std::string());
+}
+
+}  // namespace velmora
