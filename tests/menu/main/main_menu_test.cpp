@@ -116,6 +116,8 @@ TEST_F(MenuSceneTest, ReturningFromARoundReopensTheScreenItWasStartedFrom) {
   const std::vector<Case> cases = {
       // A fixed level: its category's level choice.
       {Mode::FIXED_ROUND, "general.level2", {"FixedLevelChoice"}, {"SetCategory general", "Setup"}, {}},
+      // The fixed new-level panel hands back the level's category itself.
+      {Mode::FIXED_ROUND, "general", {"FixedLevelChoice"}, {"SetCategory general", "Setup"}, {}},
       // A plain mixed level: its category's level choice.
       {Mode::MIXED_ROUND, "mixed.wonders", {"MixedLevelChoice"}, {}, {"SetCategory mixed", "Setup"}},
       // A multi-mode level: the level choice opens that level's modes again.
