@@ -150,6 +150,30 @@ TEST_F(FixedLevelChoiceTest, PaidUnlockShortOfCreditsOpensTheShopAndChangesNothi
   EXPECT_TRUE(Events("force_unlock").empty());
 }
 
+TEST_F(FixedLevelChoiceTest, ASecondUnlockPressWhileThePopupShrinksChargesNothing) {
+  OpenMenu();
+  data->credits = 600;
+  OpenFixedLevels();
+  ASSERT_NE(test.Tap(FixedButton(1).Object()), nullptr);
+  TapPopupAction();
+  // The window is still shrinking and its button can still be hit.
+  ASSERT_EQ(test.Tap(rig->actionButton->Object()), &rig->actionButton->Object());
+  EXPECT_EQ(data->credits, 350);
+  EXPECT_EQ(Events("force_unlock").size(), 1u);
+  EXPECT_FALSE(rig->popup->IsOpen());
+}
+
+TEST_F(FixedLevelChoiceTest, TheNoDiamondsPopupLeadsToTheShop) {
+  OpenMenu();
+  OpenFixedLevels();
+  fixedLevels->ShowNoDiamondsPopup();
+  EXPECT_EQ(PopupContentName(), "NotEnoughDiamonds");
+  EXPECT_EQ(rig->actionLabel->Value(), "GET MORE");
+  TapPopupAction();
+  EXPECT_TRUE(shop->IsShown());
+  EXPECT_FALSE(rig->popup->IsOpen());
+}
+
 TEST_F(FixedLevelChoiceTest, StartingALevelHandsItOverAndTheMenuReturnsToItsList) {
   OpenMenu();
   data->setProperty(GameplayProperty::GameResult, GameplayProperty::ResultLevelUnlocked);
