@@ -37,24 +37,21 @@ void CategoryChoiceController::OnClickCategory(const std::string& categoryId) {
   menu::PlayClick();
   GameDataManager& data = Data();
   const Category* category = data.GetCategory(categoryId);
+  bool opened = false;
   if (category == nullptr) {
-    // A button for a category that is not in the content opens nothing; the screen
-    // stays usable.
-    setupDone = true;
-    return;
-  }
-  if (category->fixedPointsCategory) {
-    data.LoadTriviaQuestions();
-    GoToFixedLevelChoice(*category);
+    // A button for a category that is not in the content opens nothing.
+  } else if (category->fixedPointsCategory) {
+    opened = menu::TryLoad([&] { data.LoadTriviaQuestions(); });
+    if (opened) GoToFixedLevelChoice(*category);
   } else if (category->mixedPointsCategory) {
-    data.LoadGuessingQuestions();
-    GoToMixedLevelChoice(*category);
+    opened = menu::TryLoad([&] { data.LoadGuessingQuestions(); });
+    if (opened) GoToMixedLevelChoice(*category);
   } else if (category->infoCardsCategory) {
-    data.LoadInfoCards();
-    GoToCardChoice();
-  } else {
-    setupDone = true;
+    opened = menu::TryLoad([&] { data.LoadInfoCards(); });
+    if (opened) GoToCardChoice();
   }
+  // Nothing opened: the screen stays usable.
+  if (!opened) setupDone = true;
 }
 
 void CategoryChoiceController::GoBack() {

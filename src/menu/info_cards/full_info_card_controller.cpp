@@ -38,8 +38,11 @@ void FullInfoCardController::OnClickTrivia() {
   if (infoCard == nullptr) return;
   GameDataManager& data = menu::Data();
   // The learning round asks the card's questions, which may come from either set.
-  data.LoadTriviaQuestions();
-  data.LoadGuessingQuestions();
+  if (!menu::TryLoad([&] {
+        data.LoadTriviaQuestions();
+        data.LoadGuessingQuestions();
+      }))
+    return;
   data.setProperty(GameplayProperty::GameState, GameplayProperty::StateGame);
   data.setProperty(GameplayProperty::GameMode, static_cast<int>(GameController::GameMode::LEARN_MINIROUND));
   data.setProperty(GameplayProperty::GameCategory, data.GetCategory(kLearnCategoryId));

@@ -48,14 +48,17 @@ void MainMenuController::OnClickStart() {
 }
 
 void MainMenuController::GoToCategoryChoice() {
-  SetShown(MainMenu, false);
   GameDataManager& data = Data();
   if (data.categories.size() == 1) {
     const Category* category = data.GetCategory(kSingleCategoryId);
     if (category == nullptr) category = &data.categories.front();
     // The category choice loads a fixed category's questions when it is opened; this
-    // path skips that screen, so it loads them itself.
-    data.LoadTriviaQuestions();
+    // path skips that screen, so it loads them itself. Without them the menu stays.
+    if (!menu::TryLoad([&] { data.LoadTriviaQuestions(); })) {
+      setupDone = true;
+      return;
+    }
+    SetShown(MainMenu, false);
     SetShown(FixedLevelChoice, true);
     if (LevelChoiceScreen* levels = LevelChoiceScreen::On(FixedLevelChoice)) {
       levels->SetCategory(*category);
@@ -63,6 +66,7 @@ void MainMenuController::GoToCategoryChoice() {
     }
     return;
   }
+  SetShown(MainMenu, false);
   SetShown(CategoryChoice, true);
   if (auto* categories = CategoryChoice != nullptr ? CategoryChoice->GetComponent<CategoryChoiceController>() : nullptr)
     categories->Setup();

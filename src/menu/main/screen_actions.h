@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/ui/animator.h"
+#include "src/content/content_files.h"
 #include "src/profile/game_data_manager.h"
 #include "src/services/sound_manager.h"
 #include "src/services/sound_names.h"
@@ -36,5 +38,18 @@ inline void PlayClick() { PlaySound(sounds::MenuClick); }
 
 // The data manager; the menus run only in scenes that carry one.
 inline GameDataManager& Data() { return *GameDataManager::Instance(); }
+
+// Runs a content load. A shipped resource that is missing or broken is logged and the
+// caller stops what it was doing, rather than the error unwinding through the frame.
+template <class Load>
+bool TryLoad(Load load) {
+  try {
+    load();
+    return true;
+  } catch (const ContentError& e) {
+    engine::Log::Error(e.what());
+    return false;
+  }
+}
 
 }  // namespace velmora::menu
