@@ -7,10 +7,12 @@
 // exactly right is what makes our files byte-identical to the ones .NET writes.
 #include "src/profile/user_data.h"
 
+#include <array>
+#include <cstring>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 #include "src/profile/nrbf/writer.h"
@@ -101,12 +103,129 @@ namespace {
 
 // ---------------------------------------------------------------- writing
 
+// Ids of the strings met so far, by value: an open-addressing table over views into the
+// profile being written (which outlives the writer), sized once for every string the
+// profile holds, so writing a large profile does not allocate per string.
+class StringIds {
+ public:
+  explicit StringIds(std::size_t strings) {
+    std::size_t capacity = 16;
+    while (capacity < 2 * strings) capacity *= 2;
+    slots_.resize(capacity);
+    mask_ = capacity - 1;
+  }
+
+  struct Slot {
+    const char* data = nullptr;
+    std::uint32_t size = 0;
+    std::int32_t id = 0;    // 0: no id yet
+    std::uint64_t hash = 0;
+    std::uint64_t key = 0;  // 0: empty
+  };
+
+  // The slot of `s`, claimed with `freshKey` when `s` is new.
+  Slot& Find(std::string_view s, std::uint64_t freshKey) {
+    std::uint64_t hash = Hash(s);
+    for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
+      Slot& slot = slots_[i];
+      if (slot.key == 0) {
+        slot = {s.data(), static_cast<std::uint32_t>(s.size()), 0, hash, freshKey};
+        return slot;
+      }
+      if (slot.hash == hash && slot.size == s.size() && std::memcmp(slot.data, s.data(), s.size()) == 0) return slot;
+    }
+  }
+
+ private:
+  // Eight bytes at a time with a multiply-xorshift mix: ids and uuids are short, and
+  // this table is the writer's hottest path.
+  static std::uint64_t Hash(std::string_view s) {
+    constexpr std::uint64_t k = 0x9E3779B97F4A7C15ull;
+    std::uint64_t h = s.size() * k;
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, s.data() + i, 8);
+      h = (h ^ w) * k;
+      h ^= h >> 29;
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, s.data() + i, s.size() - i);
+    h = (h ^ tail) * k;
+    return h ^ (h >> 32);
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+};
+
+// How many strings the profile holds (keys and list elements), to size the string
+// table, and about how many bytes it takes, to size the output once.
+struct ProfileSize {
+  std::size_t strings = 0;
+  std::size_t bytes = 4096;  // the records of the profile's fixed part
+};
+
+ProfileSize Measure(const UserData& d) {
+  ProfileSize m;
+  auto list = [&](const ProfileList& l) {
+    m.strings += l.size();
+    m.bytes += 64;
+    for (const auto& s : l) m.bytes += s ? s->size() + 7 : 1;
+  };
+  if (d.categoryPoints)
+    for (const auto& [key, value] : *d.categoryPoints) m.strings += 1, m.bytes += key.size() + 24;
+  for (const auto* map : {&d.categoryRewards, &d.categoryQuestionsAsked}) {
+    if (!*map) continue;
+    for (const auto& [key, value] : **map) {
+      m.strings += 1, m.bytes += key.size() + 24;
+      if (value) list(*value);
+    }
+  }
+  if (d.categoriesUnlocked) list(*d.categoriesUnlocked);
+  return m;
+}
+
+// The classes BinaryFormatter writes for a profile, each with its member declarations.
+enum class ClassKind { PointsDict, PointsDictEmpty, ListDict, ListDictEmpty, PointsPair, ListPair, List, Comparer, Count };
+
+struct ClassDecl {
+  std::string_view type;
+  std::vector<MemberDecl> members;
+};
+
+const ClassDecl& Decl(ClassKind kind) {
+  static const auto decls = [] {
+    auto dict = [](std::string_view type, std::string_view pairs, bool withPairs) {
+      ClassDecl d{type, {{"Version", MemberType::Primitive(PrimitiveType::Int32)},
+                         {"Comparer", MemberType::SystemClass(kComparerType)},
+                         {"HashSize", MemberType::Primitive(PrimitiveType::Int32)}}};
+      if (withPairs) d.members.push_back({"KeyValuePairs", MemberType::SystemClass(pairs)});
+      return d;
+    };
+    return std::array<ClassDecl, static_cast<std::size_t>(ClassKind::Count)>{
+        dict(kPointsMapType, kPointsPairArrayType, true),
+        dict(kPointsMapType, kPointsPairArrayType, false),
+        dict(kListMapType, kListPairArrayType, true),
+        dict(kListMapType, kListPairArrayType, false),
+        ClassDecl{kPointsPairType, {{"key", MemberType::String()}, {"value", MemberType::Primitive(PrimitiveType::Int32)}}},
+        ClassDecl{kListPairType, {{"key", MemberType::String()}, {"value", MemberType::SystemClass(kListType)}}},
+        ClassDecl{kListType, {{"_items", MemberType::StringArray()},
+                              {"_size", MemberType::Primitive(PrimitiveType::Int32)},
+                              {"_version", MemberType::Primitive(PrimitiveType::Int32)}}},
+        ClassDecl{kComparerType, {}},
+    };
+  }();
+  return decls[static_cast<std::size_t>(kind)];
+}
+
 class ProfileWriter {
  public:
-  explicit ProfileWriter(const UserData& data) : data_(data), w_(out_) {}
+  explicit ProfileWriter(const UserData& data)
+      : data_(data), size_(Measure(data)), strings_(size_.strings), w_(out_) {}
 
   std::vector<std::uint8_t> Run() {
-    out_.reserve(4096);
+    out_.reserve(size_.bytes);
     std::int32_t rootId = Fresh();
     w_.Header(rootId);
     WriteRoot(rootId);
@@ -126,64 +245,76 @@ class ProfileWriter {
     std::int32_t id;
     const void* object;
     const CollectionLayout* layout;  // may be null
+    std::int32_t capacity;           // StringArray: its length
+    const ListLayouts* lists;        // ListPairs: the layouts of its lists
   };
 
-  // Keys the id table knows objects by: strings by value, the comparer and the shared
-  // empty array by role, every other object by a fresh key (nothing else is shared).
+  // Every object the writer meets has a key; only the few that can be met twice (strings
+  // by value, the comparer and the shared empty array) remember their id, in `slot`.
   using Key = std::uint64_t;
   static constexpr Key kComparerKey = 1;
   static constexpr Key kEmptyArrayKey = 2;
   static constexpr Key kLibraryKey = 3;
 
-  std::int32_t Lookup(Key key, bool& isNew) {
+  std::int32_t Lookup(Key key, std::int32_t& slot, bool& isNew) {
     if (key == previousKey_) {
       isNew = false;
       return previousId_;
     }
-    auto [it, fresh] = ids_.emplace(key, counter_);
-    ++counter_;
-    isNew = fresh;
+    std::int32_t id = counter_++;
+    isNew = slot == 0;
+    if (isNew)
+      slot = id;
+    else
+      id = slot;
     previousKey_ = key;
-    previousId_ = it->second;
-    return it->second;
+    previousId_ = id;
+    return id;
   }
+  // An object met only once.
   std::int32_t Fresh() {
+    std::int32_t slot = 0;
     bool isNew;
-    return Lookup(nextKey_++, isNew);
+    return Lookup(nextKey_++, slot, isNew);
   }
   std::int32_t StructId() { return -(counter_++); }
 
-  Key StringKey(const std::string& s) {
-    auto [it, fresh] = strings_.emplace(s, 0);
-    if (fresh) it->second = nextKey_++;
-    return it->second;
-  }
-
   void WriteString(const std::string& s) {
+    StringIds::Slot& slot = strings_.Find(s, nextKey_);
+    if (slot.key == nextKey_) ++nextKey_;
     bool isNew;
-    std::int32_t id = Lookup(StringKey(s), isNew);
+    std::int32_t id = Lookup(slot.key, slot.id, isNew);
     if (isNew)
       w_.String(id, s);
     else
       w_.Reference(id);
   }
 
-  void Schedule(Kind kind, Key key, const void* object, const CollectionLayout* layout = nullptr) {
+  void Schedule(Pending p, Key key, std::int32_t& slot) {
     bool isNew;
-    std::int32_t id = Lookup(key, isNew);
-    w_.Reference(id);
-    if (isNew) queue_.push_back({kind, id, object, layout});
+    p.id = Lookup(key, slot, isNew);
+    w_.Reference(p.id);
+    if (isNew) queue_.push_back(p);
+  }
+  void ScheduleFresh(Pending p) {
+    std::int32_t slot = 0;
+    Schedule(p, nextKey_++, slot);
   }
 
-  // Writes a class record's metadata, or reuses the first record of the same type.
-  void ClassHeader(std::int32_t id, std::string_view type, std::span<const MemberDecl> members) {
-    auto it = metadata_.find(type);
-    if (it != metadata_.end() && it->second.second == members.size()) {
-      w_.ClassWithId(id, it->second.first);
+  // Writes a class record's metadata, or reuses the first record of the same type when
+  // its members are the same (an empty dictionary has one member fewer).
+  void ClassHeader(std::int32_t id, ClassKind kind) {
+    const ClassDecl& decl = Decl(kind);
+    ClassKind type = kind == ClassKind::PointsDictEmpty ? ClassKind::PointsDict
+                     : kind == ClassKind::ListDictEmpty ? ClassKind::ListDict
+                                                        : kind;
+    Metadata& first = metadata_[static_cast<std::size_t>(type)];
+    if (first.id != 0 && first.members == decl.members.size()) {
+      w_.ClassWithId(id, first.id);
       return;
     }
-    w_.SystemClassWithMembersAndTypes(id, type, members);
-    if (it == metadata_.end()) metadata_.emplace(type, std::make_pair(id, members.size()));
+    w_.SystemClassWithMembersAndTypes(id, decl.type, decl.members);
+    if (first.id == 0) first = {id, decl.members.size()};
   }
 
   template <class Map>
@@ -191,25 +322,26 @@ class ProfileWriter {
     if (!map)
       w_.Null();
     else
-      Schedule(kind, nextKey_++, &*map, layout ? &*layout : nullptr);
+      ScheduleFresh({kind, 0, &*map, layout ? &*layout : nullptr, 0, nullptr});
   }
 
   void WriteRoot(std::int32_t rootId) {
     bool isNew;
-    std::int32_t library = Lookup(kLibraryKey, isNew);
+    std::int32_t librarySlot = 0;
+    std::int32_t library = Lookup(kLibraryKey, librarySlot, isNew);
     w_.Library(library, kUserDataLibraryName);
     // A nullable with a value is recorded as its underlying type, a null one as Nullable.
     auto intType = [](const std::optional<std::int32_t>& v) {
-      return MemberType::SystemClass(std::string(v ? kInt32Type : kNullableInt32Type));
+      return MemberType::SystemClass(v ? kInt32Type : kNullableInt32Type);
     };
     auto boolType = [](const std::optional<bool>& v) {
-      return MemberType::SystemClass(std::string(v ? kBooleanType : kNullableBooleanType));
+      return MemberType::SystemClass(v ? kBooleanType : kNullableBooleanType);
     };
     const MemberDecl members[] = {
-        {"categoryPoints", MemberType::SystemClass(std::string(kPointsMapType))},
-        {"categoryRewards", MemberType::SystemClass(std::string(kListMapType))},
-        {"categoriesUnlocked", MemberType::SystemClass(std::string(kListType))},
-        {"categoryQuestionsAsked", MemberType::SystemClass(std::string(kListMapType))},
+        {"categoryPoints", MemberType::SystemClass(kPointsMapType)},
+        {"categoryRewards", MemberType::SystemClass(kListMapType)},
+        {"categoriesUnlocked", MemberType::SystemClass(kListType)},
+        {"categoryQuestionsAsked", MemberType::SystemClass(kListMapType)},
         {"credits", intType(data_.credits)},
         {"diamonds", intType(data_.diamonds)},
         {"showRatePopupCounter", intType(data_.showRatePopupCounter)},
@@ -223,8 +355,8 @@ class ProfileWriter {
     if (!data_.categoriesUnlocked)
       w_.Null();
     else
-      Schedule(Kind::List, nextKey_++, &*data_.categoriesUnlocked,
-               layout.categoriesUnlocked ? &*layout.categoriesUnlocked : nullptr);
+      ScheduleFresh({Kind::List, 0, &*data_.categoriesUnlocked,
+                     layout.categoriesUnlocked ? &*layout.categoriesUnlocked : nullptr, 0, nullptr});
     ScheduleMap(Kind::ListDict, data_.categoryQuestionsAsked, layout.categoryQuestionsAsked);
     for (const auto* v : {&data_.credits, &data_.diamonds, &data_.showRatePopupCounter}) {
       if (*v)
@@ -259,75 +391,76 @@ class ProfileWriter {
     std::size_t count = points ? static_cast<const PointsMap*>(p.object)->size()
                                : static_cast<const ListMap*>(p.object)->size();
     auto [version, hashSize] = MapLayout(count, p.layout);
-    std::string_view type = points ? kPointsMapType : kListMapType;
-    std::string_view pairsType = points ? kPointsPairArrayType : kListPairArrayType;
-    const MemberDecl withPairs[] = {
-        {"Version", MemberType::Primitive(PrimitiveType::Int32)},
-        {"Comparer", MemberType::SystemClass(std::string(kComparerType))},
-        {"HashSize", MemberType::Primitive(PrimitiveType::Int32)},
-        {"KeyValuePairs", MemberType::SystemClass(std::string(pairsType))},
-    };
     // A dictionary that never held an entry has no table and writes no pairs.
     bool hasPairs = hashSize > 0;
-    ClassHeader(p.id, type, std::span<const MemberDecl>(withPairs, hasPairs ? 4 : 3));
+    ClassHeader(p.id, points ? (hasPairs ? ClassKind::PointsDict : ClassKind::PointsDictEmpty)
+                             : (hasPairs ? ClassKind::ListDict : ClassKind::ListDictEmpty));
     w_.Int32(version);
-    Schedule(Kind::Comparer, kComparerKey, nullptr);
+    Schedule({Kind::Comparer, 0, nullptr, nullptr, 0, nullptr}, kComparerKey, comparerId_);
     w_.Int32(hashSize);
-    if (hasPairs) Schedule(points ? Kind::PointsPairs : Kind::ListPairs, nextKey_++, p.object);
+    if (!hasPairs) return;
+    const ListLayouts* lists = nullptr;
+    if (!points)
+      lists = p.object == static_cast<const void*>(data_.categoryRewards ? &*data_.categoryRewards : nullptr)
+                  ? &data_.layout.categoryRewardsLists
+                  : &data_.layout.categoryQuestionsAskedLists;
+    ScheduleFresh({points ? Kind::PointsPairs : Kind::ListPairs, 0, p.object, nullptr, 0, lists});
   }
 
   void WritePairs(const Pending& p, bool points) {
-    std::string_view pairType = points ? kPointsPairType : kListPairType;
-    const MemberDecl members[] = {
-        {"key", MemberType::String()},
-        {"value", points ? MemberType::Primitive(PrimitiveType::Int32) : MemberType::SystemClass(std::string(kListType))},
-    };
+    static const MemberType pointsPair = MemberType::SystemClass(kPointsPairType);
+    static const MemberType listPair = MemberType::SystemClass(kListPairType);
     if (points) {
       const auto& map = *static_cast<const PointsMap*>(p.object);
-      w_.BinaryArraySingle(p.id, static_cast<std::int32_t>(map.size()), MemberType::SystemClass(std::string(pairType)));
+      w_.BinaryArraySingle(p.id, static_cast<std::int32_t>(map.size()), pointsPair);
       for (const auto& [key, value] : map) {
-        ClassHeader(StructId(), pairType, members);
+        ClassHeader(StructId(), ClassKind::PointsPair);
         WriteString(key);
         w_.Int32(value);
       }
       return;
     }
     const auto& map = *static_cast<const ListMap*>(p.object);
-    w_.BinaryArraySingle(p.id, static_cast<std::int32_t>(map.size()), MemberType::SystemClass(std::string(pairType)));
-    const OrderedMap<std::string, CollectionLayout>* lists =
-        p.object == static_cast<const void*>(data_.categoryRewards ? &*data_.categoryRewards : nullptr)
-            ? &data_.layout.categoryRewardsLists
-            : &data_.layout.categoryQuestionsAskedLists;
+    w_.BinaryArraySingle(p.id, static_cast<std::int32_t>(map.size()), listPair);
+    std::size_t i = 0;
     for (const auto& [key, value] : map) {
-      ClassHeader(StructId(), pairType, members);
+      ClassHeader(StructId(), ClassKind::ListPair);
       WriteString(key);
       if (!value)
         w_.Null();
       else
-        Schedule(Kind::List, nextKey_++, &*value, lists->Find(key));
+        ScheduleFresh({Kind::List, 0, &*value, ListLayoutOf(p.lists, i, key), 0, nullptr});
+      ++i;
     }
+  }
+
+  // The layout recorded for the list under `key`, the map's entry `i`: entries keep
+  // their order, so it is found at `i` unless the map was rebuilt in another order.
+  static const CollectionLayout* ListLayoutOf(const ListLayouts* lists, std::size_t i, const std::string& key) {
+    if (!lists || lists->empty()) return nullptr;
+    if (i < lists->size() && (*lists)[i].first == key) return &(*lists)[i].second;
+    for (const auto& [k, layout] : *lists)
+      if (k == key) return &layout;
+    return nullptr;
   }
 
   void WriteList(const Pending& p) {
     const auto& list = *static_cast<const ProfileList*>(p.object);
     auto [version, capacity] = ListLayout(list.size(), p.layout);
-    const MemberDecl members[] = {
-        {"_items", MemberType::StringArray()},
-        {"_size", MemberType::Primitive(PrimitiveType::Int32)},
-        {"_version", MemberType::Primitive(PrimitiveType::Int32)},
-    };
-    ClassHeader(p.id, kListType, members);
+    ClassHeader(p.id, ClassKind::List);
     // Every list without storage shares the one empty array of List<string>.
-    capacities_.emplace(p.object, capacity);
-    Schedule(Kind::StringArray, capacity == 0 ? kEmptyArrayKey : nextKey_++, p.object);
+    Pending items{Kind::StringArray, 0, p.object, nullptr, capacity, nullptr};
+    if (capacity == 0)
+      Schedule(items, kEmptyArrayKey, emptyArrayId_);
+    else
+      ScheduleFresh(items);
     w_.Int32(static_cast<std::int32_t>(list.size()));
     w_.Int32(version);
   }
 
   void WriteStringArray(const Pending& p) {
     const auto& list = *static_cast<const ProfileList*>(p.object);
-    std::int32_t capacity = capacities_[p.object];
-    w_.ArraySingleString(p.id, capacity);
+    w_.ArraySingleString(p.id, p.capacity);
     std::int32_t nulls = 0;
     for (const auto& item : list) {
       if (!item) {
@@ -338,7 +471,7 @@ class ProfileWriter {
       nulls = 0;
       WriteString(*item);
     }
-    w_.Nulls(nulls + capacity - static_cast<std::int32_t>(list.size()));
+    w_.Nulls(nulls + p.capacity - static_cast<std::int32_t>(list.size()));
   }
 
   void WritePending(const Pending& p) {
@@ -349,18 +482,24 @@ class ProfileWriter {
       case Kind::StringArray: return WriteStringArray(p);
       case Kind::PointsPairs: return WritePairs(p, true);
       case Kind::ListPairs: return WritePairs(p, false);
-      case Kind::Comparer: return ClassHeader(p.id, kComparerType, {});
+      case Kind::Comparer: return ClassHeader(p.id, ClassKind::Comparer);
     }
   }
 
+  struct Metadata {
+    std::int32_t id = 0;  // the record that carried the type's metadata first
+    std::size_t members = 0;
+  };
+
   const UserData& data_;
+  ProfileSize size_;
+  StringIds strings_;
   std::vector<std::uint8_t> out_;
   nrbf::Writer w_;
   std::deque<Pending> queue_;
-  std::unordered_map<Key, std::int32_t> ids_;
-  std::unordered_map<std::string, Key> strings_;
-  std::unordered_map<std::string_view, std::pair<std::int32_t, std::size_t>> metadata_;
-  std::unordered_map<const void*, std::int32_t> capacities_;
+  std::array<Metadata, static_cast<std::size_t>(ClassKind::Count)> metadata_{};
+  std::int32_t comparerId_ = 0;
+  std::int32_t emptyArrayId_ = 0;
   std::int32_t counter_ = 1;
   Key nextKey_ = 16;
   Key previousKey_ = 0;
@@ -374,34 +513,36 @@ nrbf::Error Bad(const Object& o, std::string message) { return {o.offset, std::m
 
 class ProfileReader {
  public:
-  explicit ProfileReader(const Graph& g) : g_(g) {}
+  // A shared object is copied for each of its uses, so a few bytes of references can
+  // name a list many times over; what the profile may hold is bounded by the stream.
+  explicit ProfileReader(const Graph& g) : g_(g), budget_(64 * g.streamSize + (1u << 20)) {}
 
-  nrbf::Expected<UserData> Run() {
+  // Reads the profile into `d`, a new UserData; the error, if any.
+  std::optional<nrbf::Error> Run(UserData& d) {
     const Object& root = g_.objects[g_.root];
     if (root.kind != Object::Kind::Class || g_.ClassOf(root).ShortName() != kUserDataClassName)
       return Bad(root, "the root object is not a UserData record");
-    UserData d;
     if (const Value* v = Present(root, "categoryPoints")) {
       d.categoryPoints.emplace();
       d.layout.categoryPoints.emplace();
-      if (!ReadMap(*v, "categoryPoints", &*d.categoryPoints, nullptr, *d.layout.categoryPoints, nullptr)) return *error_;
+      if (!ReadMap(*v, Where{"categoryPoints", {}, false}, &*d.categoryPoints, nullptr, *d.layout.categoryPoints, nullptr)) return *error_;
     }
     if (const Value* v = Present(root, "categoryRewards")) {
       d.categoryRewards.emplace();
       d.layout.categoryRewards.emplace();
-      if (!ReadMap(*v, "categoryRewards", nullptr, &*d.categoryRewards, *d.layout.categoryRewards,
+      if (!ReadMap(*v, Where{"categoryRewards", {}, false}, nullptr, &*d.categoryRewards, *d.layout.categoryRewards,
                    &d.layout.categoryRewardsLists))
         return *error_;
     }
     if (const Value* v = Present(root, "categoriesUnlocked")) {
       d.categoriesUnlocked.emplace();
       d.layout.categoriesUnlocked.emplace();
-      if (!ReadList(*v, "categoriesUnlocked", *d.categoriesUnlocked, *d.layout.categoriesUnlocked)) return *error_;
+      if (!ReadList(*v, Where{"categoriesUnlocked", {}, false}, *d.categoriesUnlocked, *d.layout.categoriesUnlocked)) return *error_;
     }
     if (const Value* v = Present(root, "categoryQuestionsAsked")) {
       d.categoryQuestionsAsked.emplace();
       d.layout.categoryQuestionsAsked.emplace();
-      if (!ReadMap(*v, "categoryQuestionsAsked", nullptr, &*d.categoryQuestionsAsked,
+      if (!ReadMap(*v, Where{"categoryQuestionsAsked", {}, false}, nullptr, &*d.categoryQuestionsAsked,
                    *d.layout.categoryQuestionsAsked, &d.layout.categoryQuestionsAskedLists))
         return *error_;
     }
@@ -409,7 +550,7 @@ class ProfileReader {
         !ReadInt(root, "showRatePopupCounter", d.showRatePopupCounter) || !ReadBool(root, "supported", d.supported) ||
         !ReadBool(root, "firstOpen", d.firstOpen))
       return *error_;
-    return d;
+    return std::nullopt;
   }
 
  private:
@@ -418,9 +559,29 @@ class ProfileReader {
     return false;
   }
 
+  // Charges what a value costs in memory: its text and a fixed amount for the entry.
+  bool Spend(const Value& at, std::size_t textBytes) {
+    std::size_t cost = textBytes + 32;
+    if (cost > budget_) return Fail(Bad(at, "the profile repeats shared objects more than a stream of this size can hold"));
+    budget_ -= cost;
+    return true;
+  }
+
+  // The member `name` of a class object. The same few names are asked of the same few
+  // classes thousands of times (every pair, every list), so positions are cached, keyed
+  // by the name's address: callers pass string literals.
+  const Value* Member(const Object& o, std::string_view name) {
+    if (o.kind != Object::Kind::Class) return nullptr;
+    auto slot = (reinterpret_cast<std::uintptr_t>(name.data()) / 4 + o.classIndex * 7) % memberCache_.size();
+    CachedMember& c = memberCache_[slot];
+    if (c.name != name.data() || c.classIndex != o.classIndex) c = {name.data(), o.classIndex, g_.ClassOf(o).FindMember(name)};
+    if (!c.index || *c.index >= o.values.size()) return nullptr;
+    return &o.values[*c.index];
+  }
+
   // The member's value when it is there and not null.
-  const Value* Present(const Object& o, std::string_view name) const {
-    const Value* v = g_.Member(o, name);
+  const Value* Present(const Object& o, std::string_view name) {
+    const Value* v = Member(o, name);
     return v && !v->IsNull() ? v : nullptr;
   }
 
@@ -431,10 +592,23 @@ class ProfileReader {
     return &o;
   }
 
+  // Names a collection in messages: a member, or an entry of a member's map. Built only
+  // when something is wrong, so reading a good profile makes no message strings.
+  struct Where {
+    std::string_view member;
+    std::string_view key;
+    bool inMap = false;
+    operator std::string() const {  // NOLINT: implicit, for message building
+      std::string s(member);
+      if (inMap) s.append("[\"").append(key).append("\"]");
+      return s;
+    }
+  };
+
   // An Int32 member of a collection record; missing reads as 0 as .NET's would not
   // matter for these bookkeeping members.
-  bool CollectionInt(const Object& o, std::string_view name, std::string_view what, std::int32_t& out, bool required) {
-    const Value* v = g_.Member(o, name);
+  bool CollectionInt(const Object& o, std::string_view name, const Where& what, std::int32_t& out, bool required) {
+    const Value* v = Member(o, name);
     if (!v) {
       if (required) return Fail(Bad(o, std::string(what) + " has no " + std::string(name)));
       out = 0;
@@ -445,79 +619,85 @@ class ProfileReader {
     return true;
   }
 
-  bool ReadMap(const Value& v, const std::string& what, OrderedMap<std::string, std::int32_t>* points, ListMap* lists,
-               CollectionLayout& layout, OrderedMap<std::string, CollectionLayout>* listLayouts) {
+  bool ReadMap(const Value& v, const Where& what, OrderedMap<std::string, std::int32_t>* points, ListMap* lists,
+               CollectionLayout& layout, ListLayouts* listLayouts) {
     const Object* map = ClassNamed(v, "Dictionary`2");
-    if (!map) return Fail(Bad(v, what + " is not a dictionary"));
+    if (!map) return Fail(Bad(v, std::string(what) + " is not a dictionary"));
     if (!CollectionInt(*map, "Version", what, layout.version, false)) return false;
     if (!CollectionInt(*map, "HashSize", what, layout.size, false)) return false;
-    const Value* pairs = g_.Member(*map, "KeyValuePairs");
+    const Value* pairs = Member(*map, "KeyValuePairs");
     // A table size of 0 means no entries, whatever follows: .NET reads it that way.
     if (layout.size == 0 || !pairs || pairs->IsNull()) return true;
-    if (layout.size < 0) return Fail(Bad(*map, what + " has a negative HashSize"));
+    if (layout.size < 0) return Fail(Bad(*map, std::string(what) + " has a negative HashSize"));
     if (!pairs->IsObject() || g_.At(*pairs).kind != Object::Kind::Array)
-      return Fail(Bad(*pairs, what + ".KeyValuePairs is not an array"));
+      return Fail(Bad(*pairs, std::string(what) + ".KeyValuePairs is not an array"));
     const Object& array = g_.At(*pairs);
     for (const Value& element : array.values) {
       const Object* pair = ClassNamed(element, "KeyValuePair`2");
-      if (!pair) return Fail(Bad(element, what + " holds an entry that is not a key/value pair"));
-      const Value* key = g_.Member(*pair, "key");
-      const Value* value = g_.Member(*pair, "value");
-      if (!key || !value) return Fail(Bad(*pair, what + " holds a pair without key or value"));
+      if (!pair) return Fail(Bad(element, std::string(what) + " holds an entry that is not a key/value pair"));
+      const Value* key = Member(*pair, "key");
+      const Value* value = Member(*pair, "value");
+      if (!key || !value) return Fail(Bad(*pair, std::string(what) + " holds a pair without key or value"));
       if (!key->IsObject() || g_.At(*key).kind != Object::Kind::String)
-        return Fail(Bad(*key, what + " has a key that is not a string"));
-      const std::string& text = g_.At(*key).text;
-      if ((points && points->contains(text)) || (lists && lists->contains(text)))
-        return Fail(Bad(*pair, what + " holds the key \"" + text + "\" twice"));
+        return Fail(Bad(*key, std::string(what) + " has a key that is not a string"));
+      std::string text(g_.At(*key).text);
+      if (!Spend(element, text.size())) return false;
+      auto twice = [&] { return Fail(Bad(*pair, std::string(what) + " holds the key \"" + text + "\" twice")); };
       if (points) {
         if (!value->IsPrimitive(PrimitiveType::Int32))
-          return Fail(Bad(*value, what + "[\"" + text + "\"] is not an Int32"));
+          return Fail(Bad(*value, std::string(Where{what.member, text, true}) + " is not an Int32"));
+        std::size_t before = points->size();
         points->InsertOrAssign(text, value->AsInt32());
+        if (points->size() == before) return twice();
         continue;
       }
-      if (value->IsNull()) {
-        lists->InsertOrAssign(text, std::nullopt);
-        continue;
-      }
-      ProfileList list;
+      std::size_t before = lists->size();
+      std::optional<ProfileList>& list = lists->InsertOrAssign(text, std::nullopt);
+      if (lists->size() == before) return twice();
+      if (value->IsNull()) continue;
+      list.emplace();
       CollectionLayout listLayout;
-      if (!ReadList(*value, what + "[\"" + text + "\"]", list, listLayout)) return false;
-      lists->InsertOrAssign(text, std::move(list));
-      listLayouts->InsertOrAssign(text, listLayout);
+      if (!ReadList(*value, Where{what.member, text, true}, *list, listLayout)) return false;
+      listLayouts->resize(lists->size() - 1);  // positions match the map's: nulls have none
+      listLayouts->emplace_back(text, listLayout);
     }
     layout.count = static_cast<std::int32_t>(points ? points->size() : lists->size());
     return true;
   }
 
-  bool ReadList(const Value& v, const std::string& what, ProfileList& out, CollectionLayout& layout) {
+  bool ReadList(const Value& v, const Where& what, ProfileList& out, CollectionLayout& layout) {
     const Object* list = ClassNamed(v, "List`1");
-    if (!list) return Fail(Bad(v, what + " is not a list"));
+    if (!list) return Fail(Bad(v, std::string(what) + " is not a list"));
     std::int32_t size;
     if (!CollectionInt(*list, "_size", what, size, true)) return false;
     if (!CollectionInt(*list, "_version", what, layout.version, false)) return false;
-    const Value* items = g_.Member(*list, "_items");
+    const Value* items = Member(*list, "_items");
     if (!items || items->IsNull()) {
-      if (size != 0) return Fail(Bad(*list, what + " has no items but a size of " + std::to_string(size)));
+      if (size != 0) return Fail(Bad(*list, std::string(what) + " has no items but a size of " + std::to_string(size)));
       return true;
     }
     if (!items->IsObject() || g_.At(*items).kind != Object::Kind::Array)
-      return Fail(Bad(*items, what + "._items is not an array"));
+      return Fail(Bad(*items, std::string(what) + "._items is not an array"));
     const Object& array = g_.At(*items);
     if (size < 0 || static_cast<std::size_t>(size) > array.values.size())
-      return Fail(Bad(*g_.Member(*list, "_size"), what + "._size " + std::to_string(size) + " does not fit its " +
+      return Fail(Bad(*Member(*list, "_size"), std::string(what) + "._size " + std::to_string(size) + " does not fit its " +
                                                       std::to_string(array.values.size()) + " items"));
     layout.size = static_cast<std::int32_t>(array.values.size());
     layout.count = size;
     out.reserve(static_cast<std::size_t>(size));
+    if (!Spend(v, 0)) return false;
     for (std::int32_t i = 0; i < size; ++i) {
       const Value& e = array.values[static_cast<std::size_t>(i)];
       if (e.IsNull()) {
+        if (!Spend(e, 0)) return false;
         out.emplace_back(std::nullopt);
-      } else if (e.IsObject() && g_.At(e).kind == Object::Kind::String) {
-        out.emplace_back(g_.At(e).text);
-      } else {
-        return Fail(Bad(e, what + "[" + std::to_string(i) + "] is not a string"));
+        continue;
       }
+      const Object* text = e.IsObject() ? &g_.At(e) : nullptr;
+      if (!text || text->kind != Object::Kind::String)
+        return Fail(Bad(e, std::string(what) + "[" + std::to_string(i) + "] is not a string"));
+      if (!Spend(e, text->text.size())) return false;
+      out.emplace_back(std::in_place, text->text);
     }
     return true;
   }
@@ -538,7 +718,15 @@ class ProfileReader {
     return true;
   }
 
+  struct CachedMember {
+    const char* name = nullptr;
+    std::uint32_t classIndex = 0;
+    std::optional<std::size_t> index;
+  };
+
   const Graph& g_;
+  std::array<CachedMember, 64> memberCache_{};
+  std::size_t budget_;
   std::optional<nrbf::Error> error_;
 };
 
@@ -546,6 +734,12 @@ class ProfileReader {
 
 std::vector<std::uint8_t> WriteUserData(const UserData& data) { return ProfileWriter(data).Run(); }
 
-nrbf::Expected<UserData> UserDataFromGraph(const nrbf::Graph& graph) { return ProfileReader(graph).Run(); }
+std::optional<nrbf::Error> ReadUserData(const nrbf::Graph& graph, UserData& out) { return ProfileReader(graph).Run(out); }
+
+nrbf::Expected<UserData> UserDataFromGraph(const nrbf::Graph& graph) {
+  UserData d;
+  if (auto error = ReadUserData(graph, d)) return std::move(*error);
+  return d;
+}
 
 }  // namespace velmora

@@ -29,10 +29,12 @@ struct CollectionLayout {
   std::int32_t count = 0;
 };
 
+// The layouts of the lists inside a map, by key, in the map's order as it was read.
+using ListLayouts = std::vector<std::pair<std::string, CollectionLayout>>;
+
 struct ProfileLayout {
   std::optional<CollectionLayout> categoryPoints, categoryRewards, categoriesUnlocked, categoryQuestionsAsked;
-  // The lists inside the two list maps, by key.
-  OrderedMap<std::string, CollectionLayout> categoryRewardsLists, categoryQuestionsAskedLists;
+  ListLayouts categoryRewardsLists, categoryQuestionsAskedLists;
 };
 
 struct UserData {
@@ -59,6 +61,9 @@ std::vector<std::uint8_t> WriteUserData(const UserData& data);
 
 // The profile in a decoded stream; an Error names the offset of the offending value.
 nrbf::Expected<UserData> UserDataFromGraph(const nrbf::Graph& graph);
+// The same, read into `out` (a new UserData): what Parse uses, as moving a profile
+// costs allocations.
+std::optional<nrbf::Error> ReadUserData(const nrbf::Graph& graph, UserData& out);
 
 // The dictionary table size .NET reaches after `count` insertions into a new dictionary,
 // and what a table of `size` grows to when it must hold `count` entries.

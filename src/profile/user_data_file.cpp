@@ -26,9 +26,11 @@ std::vector<std::uint8_t> Serialize(const UserData& data) { return WriteUserData
 nrbf::Expected<UserData, ProfileError> Parse(std::span<const std::uint8_t> bytes, std::string_view fileName) {
   auto graph = nrbf::ReadStream(bytes);
   if (!graph) return ProfileError{std::string(fileName), graph.error().offset, graph.error().message};
-  auto data = UserDataFromGraph(*graph);
-  if (!data) return ProfileError{std::string(fileName), data.error().offset, data.error().message};
-  return std::move(*data);
+  // Read in place: moving a profile would copy the bookkeeping of every map.
+  nrbf::Expected<UserData, ProfileError> result{UserData{}};
+  if (auto error = ReadUserData(*graph, result.value()))
+    return ProfileError{std::string(fileName), error->offset, error->message};
+  return result;
 }
 
 namespace {
@@ -105,7 +107,8 @@ fs::path QuarantineName(const fs::path& path, std::chrono::system_clock::time_po
   std::error_code ec;
   for (int i = 1; fs::exists(candidate, ec) || fs::is_symlink(candidate, ec); ++i) {
     candidate = base;
-    candidate += "-" + std::to_string(i);
+    candidate += "-";  // two appends: "-" + to_string trips a false -Wrestrict in g++ 12 -O3
+    candidate += std::to_string(i);
   }
   return candidate;
 }
@@ -124,6 +127,10 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::vector<std::
     }
     if (n == 0) break;
     bytes.insert(bytes.end(), chunk, chunk + n);
+    if (bytes.size() > kMaxProfileFileBytes) {
+      ::close(fd);
+      return "the file is larger than the " + std::to_string(kMaxProfileFileBytes >> 20) + " MiB a profile can take";
+    }
   }
   ::close(fd);
   return std::nullopt;

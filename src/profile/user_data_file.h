@@ -27,6 +27,10 @@ struct ProfileError {
   std::string Describe() const;  // "userData.dat: offset 12: stream ends inside ..."
 };
 
+// A profile of 300 categories with 60 asked questions each takes under 1 MiB; a file
+// far larger than any profile is refused unread rather than loaded into memory.
+inline constexpr std::size_t kMaxProfileFileBytes = std::size_t{64} << 20;
+
 std::vector<std::uint8_t> Serialize(const UserData& data);
 nrbf::Expected<UserData, ProfileError> Parse(std::span<const std::uint8_t> bytes, std::string_view fileNameForMessages);
 

@@ -9,8 +9,6 @@ std::string_view ShortTypeName(std::string_view name) {
   return name;
 }
 
-std::string_view ClassInfo::ShortName() const { return ShortTypeName(name); }
-
 std::optional<std::size_t> ClassInfo::FindMember(std::string_view member) const {
   for (std::size_t i = 0; i < memberNames.size(); ++i) {
     std::string_view n = memberNames[i];

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,33 +35,42 @@ struct Value {
   std::size_t ObjectIndex() const { return static_cast<std::size_t>(bits); }
 };
 
+// Names are views into the stream's bytes (see ReadStream).
 struct ClassInfo {
-  std::string name;
-  std::vector<std::string> memberNames;
+  std::string_view name;
+  std::vector<std::string_view> memberNames;
   std::vector<MemberType> memberTypes;  // all Object for records that carry no types
   std::int32_t libraryId = 0;           // 0 for system classes
   bool system = false;
+  std::string_view shortName;  // ShortTypeName(name), kept: consumers ask for it often
 
   // The index of the member called `member`, also matching "Declaring+member" names.
   std::optional<std::size_t> FindMember(std::string_view member) const;
   // The type name without namespace, generic arguments or enclosing types:
   // "System.Collections.Generic.List`1[[System.String, ...]]" -> "List`1".
-  std::string_view ShortName() const;
+  std::string_view ShortName() const { return shortName; }
 };
 
+// An array's element type and shape: the lengths of a rectangular array's dimensions
+// (they multiply to its number of values); empty for one dimension.
+struct ArrayShape {
+  BinaryArrayType arrayType = BinaryArrayType::Single;
+  MemberType elementType;
+  std::vector<std::int32_t> lengths;
+};
+
+// Kept small: a profile's graph is mostly strings.
 struct Object {
   enum class Kind : std::uint8_t { Class, String, Array };
   Kind kind = Kind::Class;
   std::int32_t id = 0;
   std::uint32_t offset = 0;  // where the object's record starts
-  // Class: index into Graph::classes; the values are the members in declared order.
-  std::size_t classIndex = 0;
-  // String
-  std::string text;
-  // Array: element type and shape (lengths multiply to values.size()).
-  BinaryArrayType arrayType = BinaryArrayType::Single;
-  MemberType elementType;
-  std::vector<std::int32_t> lengths;
+  // Class: index into Graph::classes, the values being the members in declared order.
+  // Array: index into Graph::arrays, the values being the elements.
+  std::uint32_t classIndex = 0;
+  std::uint32_t shapeIndex = 0;
+  // String: a view into the stream's bytes (see ReadStream).
+  std::string_view text;
   std::vector<Value> values;
 };
 
@@ -68,12 +78,15 @@ struct Graph {
   std::int32_t rootId = 0;
   std::size_t root = 0;  // index into objects
   std::vector<Object> objects;
-  std::vector<ClassInfo> classes;
+  std::deque<ClassInfo> classes;  // a deque: references stay valid while records are read
+  std::vector<ArrayShape> arrays;
   std::unordered_map<std::int32_t, std::string> libraries;
   std::vector<std::string> decimals;
+  std::size_t streamSize = 0;  // bytes of the stream this graph was read from
 
   const Object& At(const Value& v) const { return objects[v.ObjectIndex()]; }
   const ClassInfo& ClassOf(const Object& o) const { return classes[o.classIndex]; }
+  const ArrayShape& ShapeOf(const Object& o) const { return arrays[o.shapeIndex]; }
   // The member called `name` of a class object, or nullptr when it has none.
   const Value* Member(const Object& o, std::string_view name) const;
 };

@@ -3,6 +3,7 @@
 // members before the objects they point to (forward references are the normal case).
 #include "src/profile/nrbf/reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -51,6 +52,12 @@ int Utf8Sequence(const std::uint8_t* p, std::size_t left, std::uint32_t* codePoi
 // Offset of the first byte that is not part of valid UTF-8, or npos.
 std::size_t FindInvalidUtf8(const std::uint8_t* p, std::size_t n) {
   std::size_t i = 0;
+  // Profiles are nearly all ASCII: skip eight such bytes at a time.
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    if (w & 0x8080808080808080ull) break;
+  }
   while (i < n) {
     if (p[i] < 0x80) {
       ++i;
@@ -68,12 +75,18 @@ class Reader {
  public:
   Reader(std::span<const std::uint8_t> bytes, const ReadOptions& options)
       : data_(bytes), options_(options) {
+    // Guesses from BinaryFormatter's profiles, where an object takes about 40 bytes and
+    // ids run up to about one per 35 bytes; both grow if a stream needs more.
+    graph_.objects.reserve(bytes.size() / 32);
+    idTable_.resize(std::min(bytes.size(), bytes.size() / 16 + 64));
+    graph_.arrays.reserve(bytes.size() / 256 + 8);
     std::size_t budget = bytes.size() * options.elementsPerByte + options.extraElements;
     elementBudget_ = budget;
   }
 
   Expected<Graph> Run() {
     if (!ReadAll()) return std::move(*error_);
+    graph_.streamSize = data_.size();
     return std::move(graph_);
   }
 
@@ -82,6 +95,7 @@ class Reader {
     std::size_t object;
     std::size_t value;
     std::int32_t id;
+    std::uint32_t offset;  // of the reference record, for the message if it dangles
   };
 
   bool Fail(std::size_t offset, std::string message) {
@@ -124,11 +138,11 @@ class Reader {
   }
 
   // Length-prefixed UTF-8 string: a 7-bit varint of at most 5 bytes, then the bytes.
-  bool ReadString(std::string& out, const char* what) {
+  bool ReadStringView(std::string_view& out, const char* what) {
     std::size_t at = pos_;
     std::uint32_t length = 0;
+    // The fifth byte may carry only the top bits of 31: so no prefix is longer.
     for (int i = 0;; ++i) {
-      if (i == 5) return Fail(at, std::string("length prefix of ") + what + " is longer than 5 bytes");
       std::uint8_t b;
       if (!ReadU8(b, what)) return false;
       if (i == 4 && (b & 0xF8) != 0) return Fail(at, std::string("length prefix of ") + what + " exceeds 2^31-1");
@@ -140,8 +154,15 @@ class Reader {
     const std::uint8_t* p = data_.data() + pos_;
     if (std::size_t bad = FindInvalidUtf8(p, length); bad != std::string::npos)
       return Fail(pos_ + bad, std::string("invalid UTF-8 in ") + what);
-    out.assign(reinterpret_cast<const char*>(p), length);
+    out = std::string_view(reinterpret_cast<const char*>(p), length);
     pos_ += length;
+    return true;
+  }
+
+  bool ReadString(std::string& out, const char* what) {
+    std::string_view view;
+    if (!ReadStringView(view, what)) return false;
+    out.assign(view);
     return true;
   }
 
@@ -205,6 +226,15 @@ class Reader {
   // negative ids that BinaryFormatter may repeat, the latest one wins.
   bool Register(std::int32_t id, std::size_t idOffset, std::size_t index) {
     if (id == 0) return Fail(idOffset, "object id 0");
+    // Writers number objects from 1 up, so most ids index a table; each id needs a
+    // record of several bytes, so an id beyond the stream's size is rare and hashed.
+    if (id > 0 && static_cast<std::size_t>(id) <= data_.size()) {
+      auto slot = static_cast<std::size_t>(id);
+      if (slot >= idTable_.size()) idTable_.resize(std::max(slot + 1, std::min(2 * idTable_.size(), data_.size() + 1)));
+      if (idTable_[slot] != 0) return Fail(idOffset, "duplicate object id " + std::to_string(id));
+      idTable_[slot] = index + 1;
+      return true;
+    }
     auto [it, fresh] = ids_.emplace(id, index);
     if (!fresh) {
       if (id > 0) return Fail(idOffset, "duplicate object id " + std::to_string(id));
@@ -213,24 +243,35 @@ class Reader {
     return true;
   }
 
+  // The object with this id, if there is one.
+  std::optional<std::size_t> Find(std::int32_t id) const {
+    if (id > 0 && static_cast<std::size_t>(id) <= data_.size()) {
+      auto slot = static_cast<std::size_t>(id);
+      if (slot < idTable_.size() && idTable_[slot] != 0) return idTable_[slot] - 1;
+      return std::nullopt;
+    }
+    auto it = ids_.find(id);
+    if (it == ids_.end()) return std::nullopt;
+    return it->second;
+  }
+
   std::size_t NewObject(Object::Kind kind, std::int32_t id, std::size_t recordOffset) {
-    Object o;
+    Object& o = graph_.objects.emplace_back();
     o.kind = kind;
     o.id = id;
     o.offset = static_cast<std::uint32_t>(recordOffset);
-    graph_.objects.push_back(std::move(o));
     return graph_.objects.size() - 1;
   }
 
   bool ReadClassInfo(ClassInfo& info, std::int32_t& id, std::size_t& idOffset) {
     idOffset = pos_;
     if (!ReadI32(id, "object id")) return false;
-    if (!ReadString(info.name, "class name")) return false;
+    if (!ReadStringView(info.name, "class name")) return false;
     std::int32_t count;
     if (!ReadCount(count, "member count", 1)) return false;
     info.memberNames.resize(static_cast<std::size_t>(count));
     for (auto& name : info.memberNames)
-      if (!ReadString(name, "member name")) return false;
+      if (!ReadStringView(name, "member name")) return false;
     return true;
   }
 
@@ -253,9 +294,9 @@ class Reader {
     switch (t.binaryType) {
       case BinaryType::Primitive:
       case BinaryType::PrimitiveArray: return ReadPrimitiveType(t.primitive);
-      case BinaryType::SystemClass: return ReadString(t.className, "class type name");
+      case BinaryType::SystemClass: return ReadStringView(t.className, "class type name");
       case BinaryType::Class:
-        if (!ReadString(t.className, "class type name")) return false;
+        if (!ReadStringView(t.className, "class type name")) return false;
         return ReadI32(t.libraryId, "library id");
       default: return true;
     }
@@ -291,15 +332,16 @@ class Reader {
         if (!CheckLibrary(info.libraryId, libAt)) return false;
       }
       graph_.classes.push_back(std::move(info));
+      graph_.classes.back().shortName = ShortTypeName(graph_.classes.back().name);
       classIndex = graph_.classes.size() - 1;
       classById_[id] = classIndex;
     }
     index = NewObject(Object::Kind::Class, id, at);
-    graph_.objects[index].classIndex = classIndex;
+    graph_.objects[index].classIndex = static_cast<std::uint32_t>(classIndex);
     if (!Register(id, idOffset, index)) return false;
 
-    // Copy the types: reading nested records may grow graph_.classes.
-    std::vector<MemberType> types = graph_.classes[classIndex].memberTypes;
+    // Nested records may add classes; the deque keeps this reference valid.
+    const std::vector<MemberType>& types = graph_.classes[classIndex].memberTypes;
     std::vector<Value> values(types.size());
     for (std::size_t i = 0; i < types.size(); ++i) {
       std::int32_t run = 0;
@@ -377,10 +419,24 @@ class Reader {
       for (auto& v : values)
         if (!ReadPrimitive(element.primitive, v)) return false;
     } else {
+      // Each element takes a byte at least, bar null runs: what is left bounds the guess.
+      values.reserve(std::min(count, Left()));
+      // A string is a leaf: it nests no deeper than the array itself.
+      bool stringElements = element.binaryType == BinaryType::String && depth + 1 <= options_.maxDepth;
       while (values.size() < count) {
         std::size_t i = values.size();
         if (!Spend(1, pos_)) return false;
         values.emplace_back();
+        // Most elements of a profile are strings in string arrays: read those directly.
+        if (stringElements && Left() > 0 && data_[pos_] == static_cast<std::uint8_t>(RecordType::BinaryObjectString)) {
+          std::size_t record = pos_++;
+          std::size_t text;
+          if (!ReadStringObject(record, text)) return false;
+          values[i].kind = Value::Kind::Object;
+          values[i].offset = static_cast<std::uint32_t>(record);
+          values[i].bits = text;
+          continue;
+        }
         std::int32_t run = 0;
         std::size_t runAt = pos_;
         if (!ReadValue(element, depth, values[i], index, i, &values, &run)) return false;
@@ -395,9 +451,9 @@ class Reader {
       }
     }
     Object& o = graph_.objects[index];
-    o.arrayType = arrayType;
-    o.elementType = std::move(element);
-    o.lengths = std::move(lengths);
+    o.shapeIndex = static_cast<std::uint32_t>(graph_.arrays.size());
+    if (lengths.size() == 1) lengths.clear();  // implied by values.size(): saves an allocation per array
+    graph_.arrays.push_back({arrayType, element, std::move(lengths)});
     o.values = std::move(values);
     return true;
   }
@@ -408,20 +464,23 @@ class Reader {
     return true;
   }
 
+  // A BinaryObjectString record whose type byte at `at` has been read.
+  bool ReadStringObject(std::size_t at, std::size_t& index) {
+    std::size_t idOffset = pos_;
+    std::int32_t id;
+    if (!ReadI32(id, "object id")) return false;
+    std::string_view text;
+    if (!ReadStringView(text, "string")) return false;
+    index = NewObject(Object::Kind::String, id, at);
+    graph_.objects[index].text = text;
+    return Register(id, idOffset, index);
+  }
+
   bool ReadObjectRecord(RecordType type, std::size_t at, int depth, std::size_t& index) {
     if (depth > options_.maxDepth)
       return Fail(at, "records nested deeper than " + std::to_string(options_.maxDepth) + " levels");
     switch (type) {
-      case RecordType::BinaryObjectString: {
-        std::size_t idOffset = pos_;
-        std::int32_t id;
-        if (!ReadI32(id, "object id")) return false;
-        std::string text;
-        if (!ReadString(text, "string")) return false;
-        index = NewObject(Object::Kind::String, id, at);
-        graph_.objects[index].text = std::move(text);
-        return Register(id, idOffset, index);
-      }
+      case RecordType::BinaryObjectString: return ReadStringObject(at, index);
       case RecordType::ClassWithId:
       case RecordType::SystemClassWithMembers:
       case RecordType::ClassWithMembers:
@@ -470,8 +529,7 @@ class Reader {
         case RecordType::MemberReference: {
           std::int32_t id;
           if (!ReadI32(id, "reference")) return false;
-          pending_.push_back({owner, slot, id});
-          pendingOffsets_.push_back(at);
+          pending_.push_back({owner, slot, id, static_cast<std::uint32_t>(at)});
           out.kind = Value::Kind::Object;  // resolved at the end
           return true;
         }
@@ -520,14 +578,13 @@ class Reader {
 
     for (std::size_t i = 0; i < pending_.size(); ++i) {
       const PendingRef& ref = pending_[i];
-      auto it = ids_.find(ref.id);
-      if (it == ids_.end())
-        return Fail(pendingOffsets_[i], "reference to unknown object id " + std::to_string(ref.id));
-      graph_.objects[ref.object].values[ref.value].bits = it->second;
+      auto target = Find(ref.id);
+      if (!target) return Fail(ref.offset, "reference to unknown object id " + std::to_string(ref.id));
+      graph_.objects[ref.object].values[ref.value].bits = *target;
     }
-    auto root = ids_.find(graph_.rootId);
-    if (root == ids_.end()) return Fail(1, "root object id " + std::to_string(graph_.rootId) + " is not in the stream");
-    graph_.root = root->second;
+    auto root = Find(graph_.rootId);
+    if (!root) return Fail(1, "root object id " + std::to_string(graph_.rootId) + " is not in the stream");
+    graph_.root = *root;
     if (options_.rejectCycles && !CheckAcyclic()) return false;
     return true;
   }
@@ -539,7 +596,8 @@ class Reader {
     std::vector<std::uint8_t> colour(graph_.objects.size(), White);
     std::vector<std::pair<std::size_t, std::size_t>> stack;
     for (std::size_t start = 0; start < graph_.objects.size(); ++start) {
-      if (colour[start] != White) continue;
+      // Strings, the bulk of a profile, have no members: no cycle can pass through them.
+      if (colour[start] != White || graph_.objects[start].values.empty()) continue;
       stack.push_back({start, 0});
       colour[start] = Grey;
       while (!stack.empty()) {
@@ -555,7 +613,7 @@ class Reader {
         std::size_t target = v.ObjectIndex();
         if (colour[target] == Grey)
           return Fail(v.offset, "reference cycle through object id " + std::to_string(graph_.objects[target].id));
-        if (colour[target] == White) {
+        if (colour[target] == White && !graph_.objects[target].values.empty()) {
           colour[target] = Grey;
           stack.push_back({target, 0});
         }
@@ -569,10 +627,10 @@ class Reader {
   std::size_t pos_ = 0;
   std::size_t elementBudget_ = 0;
   Graph graph_;
+  std::vector<std::size_t> idTable_;  // by positive id: object index + 1, or 0
   std::unordered_map<std::int32_t, std::size_t> ids_;
   std::unordered_map<std::int32_t, std::size_t> classById_;
   std::vector<PendingRef> pending_;
-  std::vector<std::size_t> pendingOffsets_;
   std::optional<Error> error_;
 };
 

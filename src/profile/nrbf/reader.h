@@ -26,6 +26,7 @@ struct ReadOptions {
   bool rejectCycles = true;
 };
 
+// The graph's strings are views into `bytes`, which must outlive it.
 Expected<Graph> ReadStream(std::span<const std::uint8_t> bytes, const ReadOptions& options = {});
 
 }  // namespace velmora::nrbf

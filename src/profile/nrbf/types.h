@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace velmora::nrbf {
 
@@ -72,18 +72,18 @@ enum class BinaryArrayType : std::uint8_t {
 struct MemberType {
   BinaryType binaryType = BinaryType::Object;
   PrimitiveType primitive = PrimitiveType::None;  // Primitive and PrimitiveArray
-  std::string className;                          // SystemClass and Class
+  // SystemClass and Class. A view: of the stream's bytes when read (see ReadStream),
+  // of a constant when written.
+  std::string_view className;
   std::int32_t libraryId = 0;                     // Class
 
   static MemberType Primitive(PrimitiveType p) { return {BinaryType::Primitive, p, {}, 0}; }
   static MemberType String() { return {BinaryType::String, PrimitiveType::None, {}, 0}; }
   static MemberType Object() { return {BinaryType::Object, PrimitiveType::None, {}, 0}; }
   static MemberType StringArray() { return {BinaryType::StringArray, PrimitiveType::None, {}, 0}; }
-  static MemberType SystemClass(std::string name) {
-    return {BinaryType::SystemClass, PrimitiveType::None, std::move(name), 0};
-  }
-  static MemberType Class(std::string name, std::int32_t library) {
-    return {BinaryType::Class, PrimitiveType::None, std::move(name), library};
+  static MemberType SystemClass(std::string_view name) { return {BinaryType::SystemClass, PrimitiveType::None, name, 0}; }
+  static MemberType Class(std::string_view name, std::int32_t library) {
+    return {BinaryType::Class, PrimitiveType::None, name, library};
   }
 };
 

@@ -8,13 +8,20 @@ std::uint8_t Code(RecordType t) { return static_cast<std::uint8_t>(t); }
 }  // namespace
 
 void Writer::Raw(std::uint64_t bits, int bytes) {
-  for (int i = 0; i < bytes; ++i) out_.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+  std::size_t at = out_.size();
+  out_.resize(at + static_cast<std::size_t>(bytes));
+  for (int i = 0; i < bytes; ++i) out_[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bits >> (8 * i));
 }
 
 void Writer::Int32(std::int32_t v) { Raw(static_cast<std::uint32_t>(v), 4); }
 
 void Writer::LengthPrefixed(std::string_view text) {
   auto n = static_cast<std::uint32_t>(text.size());
+  if (n < 0x80) {  // the usual case: a one-byte prefix
+    out_.push_back(static_cast<std::uint8_t>(n));
+    out_.insert(out_.end(), text.begin(), text.end());
+    return;
+  }
   do {
     std::uint8_t b = n & 0x7F;
     n >>= 7;

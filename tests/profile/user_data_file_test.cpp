@@ -1,0 +1,138 @@
+// userData.dat on disk: a save replaces the file whole or not at all, and a file that
+// cannot be read is moved aside under a timestamped name, never overwritten.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "src/profile/user_data_file.h"
+#include "tests/assets/log_capture.h"
+#include "tests/profile/profile_test_support.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::ReadBytes;
+using test_support::TempDir;
+using test_support::WriteBytes;
+
+UserData Profile(int categories) {
+  UserData d;
+  d.categoryPoints.emplace();
+  d.categoryQuestionsAsked.emplace();
+  for (int i = 0; i < categories; ++i) {
+    d.categoryPoints->InsertOrAssign("mixed.c" + std::to_string(i), i);
+    d.categoryQuestionsAsked->InsertOrAssign("mixed.c" + std::to_string(i), ProfileList(20, "q" + std::to_string(i)));
+  }
+  d.categoriesUnlocked = ProfileList{"general.level1"};
+  d.credits = 120;
+  d.firstOpen = false;
+  return d;
+}
+
+std::vector<std::string> Entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// 2024-03-01 12:00:00 UTC
+const auto kNow = std::chrono::system_clock::from_time_t(1709294400);
+
+TEST(UserDataFile, SaveThenLoad) {
+  TempDir dir;
+  fs::path file = dir / "userData.dat";
+  EXPECT_EQ(LoadUserDataFile(file, kNow).outcome, LoadOutcome::Missing);
+
+  ASSERT_TRUE(SaveUserDataFile(file, Profile(3)).ok());
+  ASSERT_TRUE(SaveUserDataFile(file, Profile(5)).ok());
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"userData.dat"});  // no temporary left
+  LoadResult loaded = LoadUserDataFile(file, kNow);
+  ASSERT_EQ(loaded.outcome, LoadOutcome::Loaded);
+  EXPECT_EQ(loaded.data.categoryPoints->size(), 5u);
+  EXPECT_EQ(loaded.data.credits, 120);
+}
+
+TEST(UserDataFile, FailedSaveLeavesThePreviousFileWhole) {
+  TempDir dir;
+  fs::path file = dir / "userData.dat";
+  ASSERT_TRUE(SaveUserDataFile(file, Profile(2)).ok());
+  std::vector<std::uint8_t> before = ReadBytes(file);
+
+  // A child process whose files may not grow past 4 KiB fails in the middle of writing.
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    SaveResult saved = SaveUserDataFile(file, Profile(200));
+    bool namesTemp = saved.error && saved.error->find("userData.dat.tmp-") != std::string::npos;
+    ::_exit(saved.ok() ? 0 : namesTemp ? 1 : 2);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1) << "the save should fail, naming its temporary file";
+  EXPECT_EQ(ReadBytes(file), before);
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"userData.dat"});
+}
+
+TEST(UserDataFile, SaveIntoAMissingFolderFails) {
+  TempDir dir;
+  SaveResult saved = SaveUserDataFile(dir / "gone" / "userData.dat", Profile(1));
+  ASSERT_FALSE(saved.ok());
+  EXPECT_NE(saved.error->find("gone/userData.dat"), std::string::npos) << *saved.error;
+}
+
+TEST(UserDataFile, UnreadableFileIsMovedAsideWithAWarningNamingBoth) {
+  TempDir dir;
+  fs::path file = dir / "userData.dat";
+  std::vector<std::uint8_t> damaged = Serialize(Profile(4));
+  damaged.resize(damaged.size() / 2);
+  WriteBytes(file, damaged);
+
+  LogCapture log;
+  LoadResult first = LoadUserDataFile(file, kNow);
+  ASSERT_EQ(first.outcome, LoadOutcome::Quarantined);
+  fs::path aside = dir / "userData.dat.unreadable-20240301-120000";
+  EXPECT_EQ(first.quarantinedTo, aside);
+  EXPECT_EQ(ReadBytes(aside), damaged);  // kept as it was
+  EXPECT_FALSE(fs::exists(file));
+  ASSERT_TRUE(first.error);
+  EXPECT_EQ(first.error->file, file.string());
+  EXPECT_LE(first.error->offset, damaged.size());
+  ASSERT_EQ(log.messages.size(), 1u);
+  EXPECT_NE(log.messages[0].find(file.string() + ": offset " + std::to_string(first.error->offset)), std::string::npos)
+      << log.messages[0];
+  EXPECT_NE(log.messages[0].find(aside.string()), std::string::npos) << log.messages[0];
+
+  // A second bad file in the same second does not replace the first one set aside.
+  WriteBytes(file, {0x42});
+  LoadResult second = LoadUserDataFile(file, kNow);
+  ASSERT_EQ(second.outcome, LoadOutcome::Quarantined);
+  EXPECT_EQ(second.quarantinedTo, dir / "userData.dat.unreadable-20240301-120000-1");
+  EXPECT_EQ(ReadBytes(aside), damaged);
+  EXPECT_EQ(second.error->offset, 0u);
+}
+
+TEST(UserDataFile, FileTooLargeForAProfileIsRefusedUnread) {
+  TempDir dir;
+  fs::path file = dir / "userData.dat";
+  WriteBytes(file, {0});
+  fs::resize_file(file, kMaxProfileFileBytes + 1);  // sparse: costs no disk
+  LogCapture log;
+  LoadResult loaded = LoadUserDataFile(file, kNow);
+  EXPECT_EQ(loaded.outcome, LoadOutcome::Quarantined);
+  ASSERT_TRUE(loaded.error);
+  EXPECT_NE(loaded.error->message.find("larger than"), std::string::npos) << loaded.error->message;
+}
+
+}  // namespace
+}  // namespace velmora
