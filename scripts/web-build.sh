@@ -93,7 +93,7 @@ cmake_lib() {
   touch "$stamp"
 }
 
-fetch_sources zlib libpng1.6 libjpeg-turbo freetype libsdl2 libsdl2-ttf libsdl2-mixer nlohmann-json3
+fetch_sources zlib libpng1.6 libjpeg-turbo freetype libsdl2 libsdl2-ttf libsdl2-mixer nlohmann-json3 icu
 
 # zlib's CMake file wants Windows resources that Debian's tarball leaves out; its own
 # configure script needs nothing else.
@@ -134,6 +134,25 @@ if(TARGET $lib::$lib-static AND NOT TARGET $lib::$lib)
 endif()
 EOF2
 done
+# ICU: only its common library (upper-casing texts), compiled file by file. Its own build
+# would first need a native build of its data tools, and its data (about 30 MB) stays out:
+# the stub data library stands in, and case mapping works from tables built into the code.
+if [[ ! -f "$PREFIX/.stamp-icu" ]]; then
+  log "building icu (common library)"
+  src="$(unpack icu)/source"
+  obj="$DEPS/build/icu"
+  rm -rf "$obj"
+  mkdir -p "$obj" "$PREFIX/include/unicode" "$PREFIX/lib"
+  export ICU_SRC="$src" ICU_OBJ="$obj"
+  ls "$src"/common/*.cpp "$src"/stubdata/stubdata.cpp | xargs -P "$JOBS" -I{} sh -c \
+    'em++ -std=c++17 -O2 -DU_COMMON_IMPLEMENTATION -DU_STATIC_IMPLEMENTATION -DU_ENABLE_DYLOAD=0 \
+       -I"$ICU_SRC/common" -c "$1" -o "$ICU_OBJ/$(basename "$1" .cpp).o"' _ {} \
+    >"$DEPS/icu.build.log" 2>&1 || { tail -n 40 "$DEPS/icu.build.log"; exit 1; }
+  rm -f "$PREFIX/lib/libicuuc.a"
+  emar rcs "$PREFIX/lib/libicuuc.a" "$obj"/*.o
+  cp "$src"/common/unicode/*.h "$PREFIX/include/unicode/"
+  touch "$PREFIX/.stamp-icu"
+fi
 cmake_lib nlohmann_json nlohmann-json3 -DJSON_BuildTests=OFF -DJSON_Install=ON
 
 # --- the game -----------------------------------------------------------------------------

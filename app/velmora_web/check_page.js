@@ -134,7 +134,8 @@ async function main() {
     const all = firstLines.concat(lines);
     const bad = all.filter((l) => /Aborted|pageerror|exception|RuntimeError/i.test(l));
     check(bad.length === 0, "no errors on the console" + (bad.length ? ": " + bad.join(" | ") : ""));
-    console.log("     console: " + all.filter((l) => l.startsWith("velmora")).join(" | "));
+    // Everything but the software GL's performance notes, for the record.
+    for (const line of all.filter((l) => !l.includes("GL Driver Message"))) console.log("     console: " + line);
   } finally {
     await browser.close();
     server.kill();

@@ -1,7 +1,7 @@
 // Checks of the browser build's own parts, compiled with the same toolchain and run under
 // node by scripts/web-build.sh: the <coroutine> and from_chars stand-ins (the engine's
-// sequences and the script player rest on them) and the data folder's write watch on the
-// in-memory file system that backs IndexedDB.
+// sequences and the script player rest on them), ICU's case mapping without its data
+// file, and the data folder's write watch on the in-memory file system that backs IndexedDB.
 #include <charconv>
 #include <cmath>
 #include <coroutine>
@@ -11,6 +11,9 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 #include "app/velmora_web/data_sync.h"
 
@@ -132,6 +135,22 @@ void CheckFromChars() {
   Check(std::from_chars(text, text + 3, f).ec == std::errc{} && f == 0.5f, "float too");
 }
 
+// The card texts are upper-cased with ICU in the root locale; the browser build links
+// ICU without its data file, so this must come from the tables compiled into the code.
+void CheckUpperCase() {
+  auto upper = [](const std::string& text) {
+    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    unicode.toUpper(icu::Locale::getRoot());
+    std::string out;
+    unicode.toUTF8String(out);
+    return out;
+  };
+  Check(upper("Battle of Hastings") == "BATTLE OF HASTINGS", "plain letters");
+  Check(upper("\u00e9cole stra\u00dfe") == "\u00c9COLE STRASSE", "accents, and sharp s growing to SS");
+  Check(upper("istanbul") == "ISTANBUL", "the root locale has no dotted capital I");
+  Check(upper("\u03b1\u03b8\u03ae\u03bd\u03b1") == "\u0391\u0398\u0389\u039d\u0391", "Greek, accent kept as the root locale does");
+}
+
 void Write(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
@@ -177,6 +196,7 @@ void CheckWriteWatch() {
 int main() {
   CheckCoroutines();
   CheckFromChars();
+  CheckUpperCase();
   CheckWriteWatch();
   std::printf("%s: %d failure%s\n", failures ? "web checks FAILED" : "web checks passed", failures,
               failures == 1 ? "" : "s");
