@@ -29,6 +29,12 @@ if(NOT EXISTS "${EMSCRIPTEN_SYSROOT}/include/c++/v1/coroutine")
   include_directories(BEFORE SYSTEM "${CMAKE_CURRENT_LIST_DIR}/../app/velmora_web/compat")
 endif()
 
+# The engine's sequences hand control from one coroutine to the next (symmetric
+# transfer), which this compiler emits as guaranteed tail calls: WebAssembly needs its
+# tail-call feature for them (Chrome 112+, Firefox 121+, Safari 18.2+).
+add_compile_options(-mtail-call)
+add_link_options(-mtail-call)
+
 # The content loaders catch parse errors, so exceptions must really be caught.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
