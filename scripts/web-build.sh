@@ -106,9 +106,9 @@ if [[ ! -f "$PREFIX/.stamp-zlib" ]]; then
 fi
 cmake_lib png libpng1.6 -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
   -DZLIB_ROOT="$PREFIX" -DZLIB_LIBRARY="$PREFIX/lib/libz.a" -DZLIB_INCLUDE_DIR="$PREFIX/include"
-# No SIMD: its assembly is for native CPUs. The library folder is given in full, since this
-# package would put a relative one under the current folder. The type sizes are given because CMake cannot
-# read them from a wasm test object (it reads nonsense such as 9).
+# No SIMD: its assembly is for native CPUs. The library folder is given in full: this
+# package puts a relative one under the current folder. The type sizes are given because
+# CMake cannot read them from a wasm test object (it reads nonsense such as 9).
 cmake_lib jpeg libjpeg-turbo -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF -DWITH_TURBOJPEG=ON \
   -DWITH_JAVA=OFF -DCMAKE_INSTALL_LIBDIR="$PREFIX/lib" -DHAVE_SIZE_T=1 -DSIZE_T=4 -DHAVE_UNSIGNED_LONG=1 -DUNSIGNED_LONG=4
 # With the zlib above: without it FreeType compiles in a copy of its own whose symbols

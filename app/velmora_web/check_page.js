@@ -99,6 +99,16 @@ async function main() {
     console.log(`     button colour before the tap ${before}, after ${after}`);
     check(before.join() !== after.join(), "a tap on the button reaches the game and changes its look");
 
+    // The back gesture must stay in the game (it becomes the back key), not leave the page.
+    await page.evaluate(() => history.back());
+    await sleep(500);
+    const stayed = await page.evaluate(() => ({
+      url: location.href,
+      status: document.getElementById("status").textContent,
+    }));
+    check(stayed.url === url && stayed.status === "", "the back gesture stays in the running game");
+    await page.screenshot({ path: path.join(buildDir, "check-back.png") });
+
     const stamp = `written at ${t0}`;
     await page.evaluate((file, text) => Module.FS.writeFile(file, text), marker, stamp);
     await sleep(1500);  // a frame notices the write, then IndexedDB takes the copy

@@ -139,7 +139,8 @@ void CheckFromChars() {
 // ICU without its data file, so this must come from the tables compiled into the code.
 void CheckUpperCase() {
   auto upper = [](const std::string& text) {
-    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    icu::UnicodeString unicode =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     unicode.toUpper(icu::Locale::getRoot());
     std::string out;
     unicode.toUTF8String(out);
@@ -148,7 +149,8 @@ void CheckUpperCase() {
   Check(upper("Battle of Hastings") == "BATTLE OF HASTINGS", "plain letters");
   Check(upper("\u00e9cole stra\u00dfe") == "\u00c9COLE STRASSE", "accents, and sharp s growing to SS");
   Check(upper("istanbul") == "ISTANBUL", "the root locale has no dotted capital I");
-  Check(upper("\u03b1\u03b8\u03ae\u03bd\u03b1") == "\u0391\u0398\u0389\u039d\u0391", "Greek, accent kept as the root locale does");
+  Check(upper("\u03b1\u03b8\u03ae\u03bd\u03b1") == "\u0391\u0398\u0389\u039d\u0391",
+        "Greek, accent kept as the root locale does");
 }
 
 void Write(const std::filesystem::path& path, const std::string& text) {
