@@ -272,5 +272,29 @@ TEST_F(GameSceneTest, AFixedRoundPlaysFromTheFirstQuestionToTheSummaryThroughTap
   Shoot("level-summary");
 }
 
+// Every question of the content, shown on its screen: the screen the session picks is
+// laid out on the canvas, its texts fit their boxes and its pictures load.
+TEST_F(GameSceneTest, EveryQuestionOfTheContentFitsOnItsScreen) {
+  EnterFixedRound("general.level1");
+  ASSERT_NE(renderer, nullptr);
+  data->LoadGuessingQuestions();
+  test.Step();
+  test.Advance(GameController::kStartDelaySeconds);
+  std::set<std::string> shot;
+  int shown = 0;
+  for (const Question& question : data->questions) {
+    game->ShowQuestion(question, false);
+    GameObject* screen = ShownScreen();
+    ASSERT_NE(screen, nullptr) << question.uuid << " (" << question.type << ", " << question.answerType << ")";
+    test.Advance(1.5);  // answers, keys and the hint have grown in
+    ExpectLaidOutOnCanvas(screen->Name() + " showing " + question.uuid);
+    if (shot.insert(screen->Name()).second) Shoot("screen-" + screen->Name());
+    ++shown;
+    if (HasFailure()) break;  // one question's report is enough to go on
+  }
+  EXPECT_EQ(shot.size(), 9u) << "not every screen was used";
+  EXPECT_GT(shown, 400);
+}
+
 }  // namespace
 }  // namespace velmora::scenes
