@@ -7,6 +7,7 @@
 // Set VELMORA_SCENE_SHOTS to a folder to keep the rendered frames as PNG pictures.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -26,6 +27,8 @@
 #include "platform/testing/fake_analytics_client.h"
 #include "scenes/game/game_scene.h"
 #include "src/game/fixed/gameplay_fixed_round_controller.h"
+#include "src/game/mixed/gameplay_learn_mini_round_controller.h"
+#include "src/game/mixed/gameplay_mixed_round_controller.h"
 #include "src/game/session/game_controller.h"
 #include "src/panels/level_result/fixed_round_level_summary_controller.h"
 #include "src/panels/top_bar/top_bar_controller.h"
@@ -33,6 +36,8 @@
 #include "src/profile/game_data_manager.h"
 #include "src/profile/profile_storage.h"
 #include "src/questions/base/true_false_button.h"
+#include "src/questions/chronology/arrange_events_answer_button.h"
+#include "src/questions/chronology/arrange_events_controller.h"
 #include "src/questions/choice/abcd_answer_button.h"
 #include "src/questions/choice/abcd_controller.h"
 #include "src/questions/keyboard/answer_keyboard_controller.h"
@@ -73,31 +78,53 @@ class GameSceneTest : public ::testing::Test {
         .AddComponent<AnalyticsManager>(std::make_unique<platform::FakeAnalyticsClient>());
   }
 
-  // The hand-over a level button writes, then the game scene; returns once it is built.
-  void EnterFixedRound(const char* level) {
+  // The hand-over a menu screen writes, then the game scene; returns once it is built.
+  void Enter(Mode mode, const char* categoryId, const InfoCard* card = nullptr) {
     test.LoadScene("MenuScene");
     test.Step();
     data = GameDataManager::Instance();
     ASSERT_NE(data, nullptr);
     data->LoadTriviaQuestions();
-    const Category* category = data->GetCategory(level);
+    data->LoadGuessingQuestions();
+    const Category* category = data->GetCategory(categoryId);
     ASSERT_NE(category, nullptr);
     data->setProperty(GameplayProperty::GameState, GameplayProperty::StateGame);
-    data->setProperty(GameplayProperty::GameMode, Value(static_cast<int>(Mode::FIXED_ROUND)));
+    data->setProperty(GameplayProperty::GameMode, Value(static_cast<int>(mode)));
     data->setProperty(GameplayProperty::GameCategory, category);
     data->setProperty(GameplayProperty::GameResult, Value());
+    if (card != nullptr) data->setProperty(GameplayProperty::GameInfoCard, card);
     test.LoadScene(kGameSceneName);
     game = test.world.FindComponent<GameController>();
     round = test.world.FindComponent<GameplayFixedRoundController>();
-    ASSERT_NE(game, nullptr);
-    ASSERT_NE(round, nullptr);
+    mixed = test.world.FindComponent<GameplayMixedRoundController>();
+    learn = test.world.FindComponent<GameplayLearnMiniRoundController>();
+    ASSERT_TRUE(game != nullptr && round != nullptr && mixed != nullptr && learn != nullptr);
+  }
+  void EnterFixedRound(const char* level) { Enter(Mode::FIXED_ROUND, level); }
+
+  // The session's first frame and its start delay: the first question is up.
+  void StartRound() {
+    test.Step();
+    test.Advance(GameController::kStartDelaySeconds);
   }
 
   GameObject* ShownScreen() const {
     GameObject* screen = game->previousStage;
     return screen != nullptr && screen->IsActiveInHierarchy() ? screen : nullptr;
   }
-  const Question* Current() const { return round->roundQuestions.empty() ? nullptr : round->roundQuestions.front(); }
+  // The question on screen, from the round in charge.
+  const Question* Current() const {
+    const std::vector<const Question*>* list = nullptr;
+    if (game->gameplayController == round) list = &round->roundQuestions;
+    if (game->gameplayController == mixed) list = &mixed->roundQuestions;
+    if (game->gameplayController == learn) list = &learn->roundQuestions;
+    return list == nullptr || list->empty() ? nullptr : list->front();
+  }
+  GameObject* AnswerPanel() const {
+    if (game->gameplayController == mixed) return mixed->AnswerResult;
+    if (game->gameplayController == learn) return learn->AnswerResult;
+    return round->AnswerResult;
+  }
 
   // Taps `object` through the hit testing and checks the tap reached it.
   void TapOn(GameObject& object) {
@@ -121,10 +148,29 @@ class GameSceneTest : public ::testing::Test {
       }
       FAIL() << "no fitting answer on " << screen->Name();
     }
-    if (GameObject* trueButton = screen->FindChild("TrueButton")) {
-      GameObject* falseButton = screen->FindChild("FalseButton");
-      const bool trueIsRight = trueButton->GetComponent<TrueFalseButton>()->isCorrect;
-      return TapOn(trueIsRight == correctly ? *trueButton : *falseButton);
+    for (const char* pair : {"TrueButton", "Button1"}) {
+      if (GameObject* first = screen->FindChild(pair)) {
+        GameObject* second = screen->FindChild(pair[0] == 'T' ? "FalseButton" : "Button2");
+        const bool firstIsRight = first->GetComponent<TrueFalseButton>()->isCorrect;
+        return TapOn(firstIsRight == correctly ? *first : *second);
+      }
+    }
+    if (auto* arrange = screen->GetComponent<ArrangeEventsController>()) {
+      // Each event dragged onto its place; reversed for a wrong answer.
+      const Question& question = *arrange->currentQuestion;
+      for (int i = 0; i < ArrangeEventsController::kEventCount; ++i) {
+        const std::string event =
+            question.answer.properties.Get(std::array{PropertyKey::Event1, PropertyKey::Event2, PropertyKey::Event3,
+                                                      PropertyKey::Event4}[static_cast<std::size_t>(i)])
+                .ToText();
+        GameObject* place = arrange->AnswerPlaces[static_cast<std::size_t>(correctly ? i : 3 - i)];
+        for (GameObject* card : arrange->AnswerButtons) {
+          if (card->GetComponent<ArrangeEventsAnswerButton>()->answerText->Value() != event) continue;
+          const engine::Vec2 delta = test.world.ScreenRect(*place)->Center() - test.world.ScreenRect(*card)->Center();
+          EXPECT_EQ(test.Drag(*card, delta), card) << "the card " << event << " is covered";
+        }
+      }
+      return;
     }
     if (auto* guess = screen->GetComponent<GuessController>()) {
       if (!correctly) {
@@ -188,12 +234,16 @@ class GameSceneTest : public ::testing::Test {
       engine::WritePng(std::filesystem::path(folder) / (name + ".png"), w, h, rgba);
   }
 
+  int PlayToTheEnd(int wrongAt);
+
   engine::AssetStore assets;
   std::unique_ptr<engine::SdlRenderer> renderer;
   engine::TestWorld test;
   GameDataManager* data = nullptr;
   GameController* game = nullptr;
   GameplayFixedRoundController* round = nullptr;
+  GameplayMixedRoundController* mixed = nullptr;
+  GameplayLearnMiniRoundController* learn = nullptr;
 };
 
 TEST_F(GameSceneTest, AFixedRoundPlaysFromTheFirstQuestionToTheSummaryThroughTaps) {
@@ -277,9 +327,7 @@ TEST_F(GameSceneTest, AFixedRoundPlaysFromTheFirstQuestionToTheSummaryThroughTap
 TEST_F(GameSceneTest, EveryQuestionOfTheContentFitsOnItsScreen) {
   EnterFixedRound("general.level1");
   ASSERT_NE(renderer, nullptr);
-  data->LoadGuessingQuestions();
-  test.Step();
-  test.Advance(GameController::kStartDelaySeconds);
+  StartRound();
   std::set<std::string> shot;
   int shown = 0;
   for (const Question& question : data->questions) {
@@ -294,6 +342,72 @@ TEST_F(GameSceneTest, EveryQuestionOfTheContentFitsOnItsScreen) {
   }
   EXPECT_EQ(shot.size(), 9u) << "not every screen was used";
   EXPECT_GT(shown, 400);
+}
+
+// Plays the round in charge to its end: every question answered through its screen
+// (the `wrongAt`-th wrongly, then retried), each answer result's next button tapped.
+// Returns how many questions were answered.
+int GameSceneTest::PlayToTheEnd(int wrongAt) {
+  int answered = 0;
+  for (int guard = 0; guard < 20 && Current() != nullptr; ++guard) {
+    const Question* question = Current();
+    GameObject* screen = ShownScreen();
+    EXPECT_NE(screen, nullptr) << "question " << answered;
+    if (screen == nullptr) return answered;
+    const bool correctly = answered != wrongAt;
+    Answer(correctly);
+    if (HasFatalFailure()) return answered;
+    test.Advance(1.5);
+    GameObject* panel = AnswerPanel();
+    EXPECT_TRUE(panel->IsActiveInHierarchy()) << "no answer result after question " << answered;
+    if (!panel->IsActiveInHierarchy()) return answered;
+    if (!correctly) {
+      // The first retry of a round is free; the same question comes back.
+      TapOn(*panel->FindDescendant("RetryButton"));
+      test.Advance(1.0);
+      EXPECT_EQ(Current(), question) << "the retry did not ask again";
+      Answer(true);
+      test.Advance(1.5);
+    }
+    ++answered;
+    TapOn(*panel->FindDescendant("NextQuestionButton"));
+    if (HasFatalFailure()) return answered;
+    test.Advance(1.0);
+  }
+  return answered;
+}
+
+TEST_F(GameSceneTest, AMixedRoundPlaysThroughTapsToItsScorePanel) {
+  Enter(Mode::MIXED_ROUND, "mixed.wonders");
+  StartRound();
+  ASSERT_EQ(game->gameplayController, mixed);
+  ASSERT_NE(ShownScreen(), nullptr);
+  const int answered = PlayToTheEnd(1);
+  EXPECT_GT(answered, 2);
+  ASSERT_TRUE(mixed->ScorePanel->IsActiveInHierarchy());
+  test.Advance(0.5);
+  EXPECT_FALSE(mixed->ScorePanel->FindDescendant("RoundScoreText")->GetComponent<engine::Text>()->Value().empty());
+  ExpectLaidOutOnCanvas("mixed score panel");
+  Shoot("mixed-score-panel");
+}
+
+TEST_F(GameSceneTest, ALearningRoundPlaysThroughTapsToItsScorePanel) {
+  test.LoadScene("MenuScene");
+  GameDataManager::Instance()->LoadInfoCards();
+  ASSERT_FALSE(GameDataManager::Instance()->infoCards.empty());
+  const InfoCard& card = GameDataManager::Instance()->infoCards.front();
+  Enter(Mode::LEARN_MINIROUND, "learn", &card);
+  StartRound();
+  ASSERT_EQ(game->gameplayController, learn);
+  ASSERT_NE(ShownScreen(), nullptr);
+  const int answered = PlayToTheEnd(0);
+  EXPECT_EQ(answered, learn->allRoundPoints);
+  ASSERT_TRUE(learn->ScorePanel->IsActiveInHierarchy());
+  test.Advance(0.5);
+  ExpectLaidOutOnCanvas("learning score panel");
+  Shoot("learn-score-panel");
+  TapOn(*learn->ScorePanel->FindDescendant("MenuButton"));
+  EXPECT_EQ(data->getProperty(GameplayProperty::GameState).AsText(), GameplayProperty::StateMenu);
 }
 
 }  // namespace
