@@ -341,8 +341,10 @@ void KeyboardParts(GameObject& root, GuessController& screen, float cellsY, floa
   engine::Text* unusedPrice = nullptr;
   GameObject* unusedIcon = nullptr;
   LabelledButton hint = HintButton(root, unusedPrice, unusedIcon, {"enlarge", "shrink", "rotate-shake", "not-visible"});
-  // The guess hints are always free: the price line says so for good.
+  // The guess hints are always free: the price line says so for good, without a coin.
   unusedPrice->SetText("FREE");
+  unusedPrice->Object().Rect().anchoredPosition = {0.0f, -22.0f};
+  unusedIcon->SetActive(false);
   hint.button->onClick.AddListener([k = &keyboard, g = &screen] {
     g->HintClicked();
     k->OnClickHint();

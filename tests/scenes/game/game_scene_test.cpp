@@ -26,20 +26,28 @@
 #include "engine/ui/text.h"
 #include "platform/testing/fake_analytics_client.h"
 #include "scenes/game/game_scene.h"
+#include "src/common/main_character_controller.h"
 #include "src/game/fixed/gameplay_fixed_round_controller.h"
 #include "src/game/mixed/gameplay_learn_mini_round_controller.h"
 #include "src/game/mixed/gameplay_mixed_round_controller.h"
 #include "src/game/session/game_controller.h"
+#include "src/panels/level_result/fixed_round_level_result_controller.h"
 #include "src/panels/level_result/fixed_round_level_summary_controller.h"
+#include "src/panels/level_result/fixed_round_new_unlocked_panel_controller.h"
+#include "src/panels/mixed/learn_mini_round_score_panel_controller.h"
+#include "src/panels/mixed/mixed_round_new_unlocked_panel_controller.h"
+#include "src/panels/mixed/mixed_round_score_panel_controller.h"
+#include "src/panels/mixed/round_answer_result_panel.h"
+#include "src/panels/top_bar/fixed_round_answer_result_controller.h"
 #include "src/panels/top_bar/top_bar_controller.h"
 #include "src/popup/popup_interface_controller.h"
 #include "src/profile/game_data_manager.h"
 #include "src/profile/profile_storage.h"
 #include "src/questions/base/true_false_button.h"
-#include "src/questions/chronology/arrange_events_answer_button.h"
-#include "src/questions/chronology/arrange_events_controller.h"
 #include "src/questions/choice/abcd_answer_button.h"
 #include "src/questions/choice/abcd_controller.h"
+#include "src/questions/chronology/arrange_events_answer_button.h"
+#include "src/questions/chronology/arrange_events_controller.h"
 #include "src/questions/keyboard/answer_keyboard_controller.h"
 #include "src/questions/keyboard/guess_controller.h"
 #include "src/questions/keyboard/keyboard_available_button.h"
@@ -289,6 +297,23 @@ TEST_F(GameSceneTest, AFixedRoundPlaysFromTheFirstQuestionToTheSummaryThroughTap
       ExpectLaidOutOnCanvas("answer result " + std::to_string(i));
       Shoot("answer-result-" + std::to_string(i));
     }
+    if (!correctly) {
+      // Learn more and the revealed answer open the wide popup over the panel; its
+      // close button brings the panel back.
+      for (const char* button : {"LearnMoreButton", "RevealAnswerButton"}) {
+        TapOn(button);
+        test.Advance(0.5);
+        auto* popup = test.world.FindComponent<PopupInterfaceController>();
+        ASSERT_TRUE(popup->IsOpen()) << button;
+        auto* text = popup->GetPopupWindowContent()->GetComponentInChildren<engine::Text>();
+        EXPECT_FALSE(text->Value().empty()) << button;
+        ExpectLaidOutOnCanvas(std::string("popup of ") + button);
+        Shoot(std::string("popup-") + button);
+        TapOn("PopupActionButton");
+        test.Advance(0.5);
+        EXPECT_FALSE(popup->IsOpen()) << button;
+      }
+    }
     TapOn("NextQuestionButton");
     if (HasFatalFailure()) return;
     test.Advance(1.0);
@@ -342,6 +367,104 @@ TEST_F(GameSceneTest, EveryQuestionOfTheContentFitsOnItsScreen) {
   }
   EXPECT_EQ(shot.size(), 9u) << "not every screen was used";
   EXPECT_GT(shown, 400);
+}
+
+// Every field the scene is meant to wire holds an object, on every controller of its
+// kind in the scene (a field left empty would only show as a screen that silently does
+// nothing).
+TEST_F(GameSceneTest, EveryControllerFieldIsWired) {
+  EnterFixedRound("general.level1");
+  struct Field {
+    const char* name;
+    const void* object;
+  };
+  auto expect = [](const std::string& owner, std::initializer_list<Field> fields) {
+    for (const Field& f : fields) EXPECT_NE(f.object, nullptr) << owner << "." << f.name;
+  };
+  auto all = [this]<class T>(T*) {
+    std::vector<T*> out;
+    test.world.Root().GetComponentsInChildren(out, true);
+    EXPECT_FALSE(out.empty());
+    return out;
+  };
+  expect("GameController", {{"mixed", game->gameplayMixedRoundController}, {"fixed", game->gameplayFixedRoundController},
+                            {"learn", game->gameplayLearnMiniRoundController}, {"TopBar", game->TopBar},
+                            {"TextABCD", game->TextABCD}, {"TextTrueFalse", game->TextTrueFalse},
+                            {"TextGuess", game->TextGuess}, {"TextImageABCD", game->TextImageABCD},
+                            {"ImageGuess", game->ImageGuess}, {"ImageABCD", game->ImageABCD},
+                            {"ImageTrueFalse", game->ImageTrueFalse}, {"PickEarliest", game->PickEarliest},
+                            {"ArrangeEvents", game->ArrangeEvents}, {"Shop", game->Shop}});
+  expect("fixed round", {{"gameController", round->gameController}, {"AnswerResult", round->AnswerResult},
+                         {"LevelResult", round->LevelResult}, {"LevelSummary", round->LevelSummary},
+                         {"NewUnlockedPanel", round->NewUnlockedPanel}, {"TopBar", round->TopBar},
+                         {"UntouchableOverlay", round->UntouchableOverlay}});
+  expect("mixed round", {{"gameController", mixed->gameController}, {"AnswerResult", mixed->AnswerResult},
+                         {"ScorePanel", mixed->ScorePanel}, {"NewUnlockedPanel", mixed->NewUnlockedPanel},
+                         {"TopBar", mixed->TopBar}, {"UntouchableOverlay", mixed->UntouchableOverlay}});
+  expect("learning round", {{"gameController", learn->gameController}, {"AnswerResult", learn->AnswerResult},
+                            {"ScorePanel", learn->ScorePanel}, {"TopBar", learn->TopBar},
+                            {"UntouchableOverlay", learn->UntouchableOverlay}});
+  for (auto* c : all(static_cast<ABCDController*>(nullptr)))
+    expect(c->Object().Name(), {{"pool", c->answerButtonObjectPool}, {"answerButtonParent", c->answerButtonParent},
+                                {"HintButton", c->HintButton}, {"HintButtonPriceText", c->HintButtonPriceText},
+                                {"HintButtonPriceIcon", c->HintButtonPriceIcon}, {"SkipButton", c->SkipButton}});
+  for (auto* c : all(static_cast<GuessController*>(nullptr)))
+    expect(c->Object().Name(), {{"keyboardController", c->keyboardController}, {"QuestionText", c->QuestionText},
+                                {"QuestionScrollView", c->QuestionScrollView}, {"HintButton", c->HintButton},
+                                {"SkipButton", c->SkipButton}});
+  for (auto* c : all(static_cast<AnswerKeyboardController*>(nullptr)))
+    expect("keyboard", {{"cells", c->answerButtonObjectPool}, {"keys", c->availableButtonObjectPool},
+                        {"answerButtonParent", c->answerButtonParent}, {"availableButtonParent", c->availableButtonParent}});
+  for (auto* c : all(static_cast<ArrangeEventsController*>(nullptr))) {
+    expect("ArrangeEvents", {{"QuestionCircle", c->QuestionCircle}, {"CategoryImage", c->CategoryImage}});
+    for (std::size_t i = 0; i < c->AnswerButtons.size(); ++i)
+      expect("ArrangeEvents[" + std::to_string(i) + "]", {{"card", c->AnswerButtons[i]}, {"place", c->AnswerPlaces[i]}});
+  }
+  for (auto* c : all(static_cast<FixedRoundAnswerResultController*>(nullptr)))
+    expect("FixedAnswerResult", {{"GameController", c->GameController}, {"round", c->GameplayFixedRoundController},
+                                 {"QuestionIndexText", c->QuestionIndexText}, {"ResultText", c->ResultText},
+                                 {"NoLivesPanel", c->NoLivesPanel}, {"SeparatorPanel", c->SeparatorPanel},
+                                 {"NextButtonText", c->NextButtonText}, {"RetryButton", c->RetryButton},
+                                 {"RevealAnswerButton", c->RevealAnswerButton}, {"ShopController", c->ShopController}});
+  for (auto* c : all(static_cast<RoundAnswerResultPanel*>(nullptr)))
+    expect(c->Object().Name(), {{"GameController", c->GameController}, {"QuestionIndexText", c->QuestionIndexText},
+                                {"ResultText", c->ResultText}, {"PointsText", c->PointsText},
+                                {"RoundScoreText", c->RoundScoreText}, {"NextButtonText", c->NextButtonText},
+                                {"RetryButton", c->RetryButton}, {"RetryCoinsPrice", c->RetryCoinsPrice},
+                                {"ShopController", c->ShopController}});
+  for (auto* c : all(static_cast<FixedRoundLevelResultController*>(nullptr)))
+    expect("LevelResult", {{"GameController", c->GameController}, {"round", c->GameplayFixedRoundController},
+                           {"ScoreText", c->ScoreText}, {"BestScoreText", c->BestScoreText}, {"NextButton", c->NextButton},
+                           {"OneStarPanel", c->OneStarPanel}, {"OneStarClaimButton", c->OneStarClaimButton},
+                           {"TwoStarsPanel", c->TwoStarsPanel}, {"TwoStarsClaimButton", c->TwoStarsClaimButton},
+                           {"ThreeStarsPanel", c->ThreeStarsPanel}, {"ThreeStarsClaimButton", c->ThreeStarsClaimButton}});
+  for (auto* c : all(static_cast<FixedRoundLevelSummaryController*>(nullptr)))
+    expect("LevelSummary", {{"GameController", c->GameController}, {"round", c->GameplayFixedRoundController},
+                            {"LevelScoreText", c->LevelScoreText}, {"NextLevelText", c->NextLevelText},
+                            {"NextButtonText", c->NextButtonText}, {"MenuButton", c->MenuButton},
+                            {"ShopController", c->ShopController}, {"pool", c->LevelSummaryQuestionObjectPool},
+                            {"parent", c->LevelSummaryQuestionParent}});
+  for (auto* c : all(static_cast<FixedRoundNewUnlockedPanelController*>(nullptr)))
+    expect("FixedNewUnlocked", {{"GameController", c->GameController}, {"round", c->GameplayFixedRoundController},
+                                {"NextLevelNameText", c->NextLevelNameText}});
+  for (auto* c : all(static_cast<MixedRoundScorePanelController*>(nullptr)))
+    expect("MixedScore", {{"GameController", c->GameController}, {"round", c->GameplayMixedRoundController},
+                          {"RoundScoreSlider", c->RoundScoreSlider}, {"RoundScoreText", c->RoundScoreText},
+                          {"NextLevelText", c->NextLevelText}, {"NextButtonText", c->NextButtonText},
+                          {"MenuButton", c->MenuButton}});
+  for (auto* c : all(static_cast<MixedRoundNewUnlockedPanelController*>(nullptr)))
+    expect("MixedNewUnlocked", {{"GameController", c->GameController}, {"round", c->GameplayMixedRoundController},
+                                {"ClaimButtonPanel", c->ClaimButtonPanel}, {"ClaimButtonText", c->ClaimButtonText},
+                                {"ModeUnlockedPanel", c->ModeUnlockedPanel}, {"LevelUnlockedPanel", c->LevelUnlockedPanel}});
+  for (auto* c : all(static_cast<LearnMiniRoundScorePanelController*>(nullptr)))
+    expect("LearnScore", {{"GameController", c->GameController}, {"RoundScoreSlider", c->RoundScoreSlider},
+                          {"RoundScoreText", c->RoundScoreText}, {"MenuButton", c->MenuButton}});
+  TopBarController* bar = game->TopBar;
+  expect("TopBar", {{"LivesPanel", bar->LivesPanel}, {"ProgressBar", bar->ProgressBar}, {"CreditsText", bar->CreditsText},
+                    {"DiamondsText", bar->DiamondsText}, {"ShopController", bar->ShopController}});
+  for (engine::Image* mark : bar->ProgressImages) EXPECT_NE(mark, nullptr) << "TopBar.ProgressImages";
+  for (engine::Image* life : bar->LivesImages) EXPECT_NE(life, nullptr) << "TopBar.LivesImages";
+  for (auto* c : all(static_cast<MainCharacterController*>(nullptr))) expect("Mascot", {{"DialogueBubble", c->DialogueBubble}});
 }
 
 // Plays the round in charge to its end: every question answered through its screen
