@@ -1,0 +1,21 @@
+// Starting a round from a level choice: the hand-over properties the game scene reads,
+// then the game scene.
+#pragma once
+
+#include "src/content/content_records.h"
+#include "src/game/session/game_controller.h"
+
+namespace engine {
+class World;
+}  // namespace engine
+
+namespace velmora {
+
+inline constexpr const char* kGameScene = "GameScene";
+
+// "game_state" = "game", "game_mode" = `mode` (as its whole number), "game_category" =
+// `category`, "game_result" cleared; then loads the game scene at the end of the frame.
+// A mixed level's caller writes "game_categories" itself first.
+void StartRound(engine::World& world, GameController::GameMode mode, const Category& category);
+
+}  // namespace velmora
