@@ -38,6 +38,7 @@
 #include "src/panels/mixed/mixed_round_new_unlocked_panel_controller.h"
 #include "src/panels/mixed/mixed_round_score_panel_controller.h"
 #include "src/panels/mixed/round_answer_result_panel.h"
+#include "src/panels/mixed/unlocked_content_button.h"
 #include "src/panels/top_bar/fixed_round_answer_result_controller.h"
 #include "src/panels/top_bar/top_bar_controller.h"
 #include "src/popup/popup_interface_controller.h"
@@ -52,6 +53,7 @@
 #include "src/questions/keyboard/guess_controller.h"
 #include "src/questions/keyboard/keyboard_available_button.h"
 #include "src/services/analytics_manager.h"
+#include "src/services/shop_controller.h"
 #include "src/services/sound_manager.h"
 
 namespace velmora::scenes {
@@ -455,7 +457,8 @@ TEST_F(GameSceneTest, EveryControllerFieldIsWired) {
   for (auto* c : all(static_cast<MixedRoundNewUnlockedPanelController*>(nullptr)))
     expect("MixedNewUnlocked", {{"GameController", c->GameController}, {"round", c->GameplayMixedRoundController},
                                 {"ClaimButtonPanel", c->ClaimButtonPanel}, {"ClaimButtonText", c->ClaimButtonText},
-                                {"ModeUnlockedPanel", c->ModeUnlockedPanel}, {"LevelUnlockedPanel", c->LevelUnlockedPanel}});
+                                {"ModeUnlockedPanel", c->ModeUnlockedPanel}, {"LevelUnlockedPanel", c->LevelUnlockedPanel},
+                                {"UnlockedModeButton", c->UnlockedModeButton}, {"UnlockedLevelButton", c->UnlockedLevelButton}});
   for (auto* c : all(static_cast<LearnMiniRoundScorePanelController*>(nullptr)))
     expect("LearnScore", {{"GameController", c->GameController}, {"RoundScoreSlider", c->RoundScoreSlider},
                           {"RoundScoreText", c->RoundScoreText}, {"MenuButton", c->MenuButton}});
@@ -465,6 +468,29 @@ TEST_F(GameSceneTest, EveryControllerFieldIsWired) {
   for (engine::Image* mark : bar->ProgressImages) EXPECT_NE(mark, nullptr) << "TopBar.ProgressImages";
   for (engine::Image* life : bar->LivesImages) EXPECT_NE(life, nullptr) << "TopBar.LivesImages";
   for (auto* c : all(static_cast<MainCharacterController*>(nullptr))) expect("Mascot", {{"DialogueBubble", c->DialogueBubble}});
+}
+
+// The top bar's shop button opens the shop over the round, every offer is reachable,
+// and its close button (or the back key) puts the round back.
+TEST_F(GameSceneTest, TheShopOpensOverTheRoundFromTheTopBar) {
+  EnterFixedRound("general.level1");
+  StartRound();
+  TapOn("ShopButton");
+  test.Advance(0.5);
+  ShopController* shop = ShopController::InScene(test.world);
+  ASSERT_TRUE(shop->IsShown());
+  for (const char* offer : {"CreditsAdButton", "DiamondsAdButton", "ShopCloseButton"}) {
+    GameObject* button = test.world.FindObject(offer);
+    ASSERT_NE(button, nullptr) << offer;
+    EXPECT_EQ(test.world.HitTest(test.world.ScreenRect(*button)->Center()), button) << offer;
+  }
+  ExpectLaidOutOnCanvas("shop");
+  Shoot("shop");
+  TapOn("ShopCloseButton");
+  EXPECT_FALSE(shop->IsShown());
+  TapOn("ShopButton");
+  test.PressBack();
+  EXPECT_FALSE(shop->IsShown());
 }
 
 // Plays the round in charge to its end: every question answered through its screen
@@ -512,6 +538,21 @@ TEST_F(GameSceneTest, AMixedRoundPlaysThroughTapsToItsScorePanel) {
   EXPECT_FALSE(mixed->ScorePanel->FindDescendant("RoundScoreText")->GetComponent<engine::Text>()->Value().empty());
   ExpectLaidOutOnCanvas("mixed score panel");
   Shoot("mixed-score-panel");
+
+  // A full round's hundred points open the next mixed level: the new-content panel
+  // shows it on its level button and pays for it once the claim button unlocks.
+  TapOn(*mixed->ScorePanel->FindDescendant("NextButton"));
+  test.Advance(1.0);
+  ASSERT_TRUE(mixed->NewUnlockedPanel->IsActiveInHierarchy());
+  auto* unlocked = mixed->NewUnlockedPanel->GetComponent<MixedRoundNewUnlockedPanelController>();
+  ASSERT_TRUE(unlocked->LevelUnlockedPanel->ActiveSelf());
+  ASSERT_NE(unlocked->UnlockedLevelButton->GetCategory(), nullptr);
+  EXPECT_EQ(unlocked->UnlockedLevelButton->GetCategory()->id, "mixed.maps");
+  ExpectLaidOutOnCanvas("mixed new content");
+  Shoot("mixed-new-content");
+  const int creditsBefore = data->credits;
+  TapOn(*unlocked->ClaimButtonPanel);
+  EXPECT_EQ(data->credits, creditsBefore + MixedRoundNewUnlockedPanelController::kRewardCredits);
 }
 
 TEST_F(GameSceneTest, ALearningRoundPlaysThroughTapsToItsScorePanel) {
