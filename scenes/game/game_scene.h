@@ -22,8 +22,8 @@
 //           RevealAnswerButton), LevelResult (ClaimButton1..3, MenuButton, NextButton),
 //           LevelSummary (Rows > RowList > SummaryRow.., MenuButton, NextButton),
 //           FixedNewUnlockedPanel (NextButton), MixedScorePanel (NextButton,
-//           MenuButton), MixedNewUnlockedPanel (NewLevelButton, NewModeButton,
-//           ClaimButton, MenuButton), LearnScorePanel (MenuButton)
+//           MenuButton), MixedNewUnlockedPanel (UnlockedLevelButton,
+//           UnlockedModeButton, ClaimButton, MenuButton), LearnScorePanel (MenuButton)
 //   Rounds: GameplayFixedRound, GameplayMixedRound, GameplayLearnMiniRound
 //   Shop and Popup: see scenes/kit/shop.h and scenes/kit/popup_window.h
 #pragma once

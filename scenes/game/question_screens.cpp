@@ -1,7 +1,10 @@
 // The nine question screens: question card or picture, answer buttons (fixed or
 // pooled), the hint and skip buttons, all bound to their screen controllers.
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/object_template.h"
 #include "engine/ui/animator.h"

@@ -51,6 +51,7 @@
 #include "src/questions/chronology/arrange_events_controller.h"
 #include "src/questions/keyboard/answer_keyboard_controller.h"
 #include "src/questions/keyboard/guess_controller.h"
+#include "src/questions/keyboard/keyboard_answer_button.h"
 #include "src/questions/keyboard/keyboard_available_button.h"
 #include "src/services/analytics_manager.h"
 #include "src/services/shop_controller.h"
@@ -491,6 +492,61 @@ TEST_F(GameSceneTest, TheShopOpensOverTheRoundFromTheTopBar) {
   TapOn("ShopButton");
   test.PressBack();
   EXPECT_FALSE(shop->IsShown());
+}
+
+// A guess screen's hint button opens the free hints in the popup; filling in letters
+// closes it and leaves letters in the answer cells.
+TEST_F(GameSceneTest, TheGuessHintPopupFillsInLetters) {
+  EnterFixedRound("general.level1");
+  StartRound();
+  const Question* guessQuestion = nullptr;
+  for (const Question& q : data->questions)
+    if (q.type == "text" && q.answerType == "guess") guessQuestion = &q;
+  ASSERT_NE(guessQuestion, nullptr);
+  game->ShowQuestion(*guessQuestion, false);
+  test.Advance(2.5);
+  TapOn(*game->TextGuess->FindChild("HintButton"));
+  test.Advance(0.5);
+  auto* popup = test.world.FindComponent<PopupInterfaceController>();
+  ASSERT_TRUE(popup->IsOpen());
+  EXPECT_EQ(popup->GetPopupWindowContent()->Name(), "UseGuessHint");
+  ExpectLaidOutOnCanvas("guess hint popup");
+  Shoot("popup-guess-hint-in-play");
+  TapOn("HintFillInButton");
+  test.Advance(0.5);
+  EXPECT_FALSE(popup->IsOpen());
+  auto* keyboard = game->TextGuess->GetComponentInChildren<AnswerKeyboardController>();
+  int filled = 0;
+  for (KeyboardAnswerButton* cell : keyboard->answerButtonObjects) filled += cell->buttonText->Value().empty() ? 0 : 1;
+  EXPECT_GT(filled, 0);
+}
+
+// Every content the popup window can hold fits the window with the real fonts.
+TEST_F(GameSceneTest, EveryPopupContentFitsItsWindow) {
+  EnterFixedRound("general.level1");
+  StartRound();
+  auto* popup = test.world.FindComponent<PopupInterfaceController>();
+  ASSERT_NE(popup, nullptr);
+  const std::vector<std::pair<PopupKind, const char*>> kinds = {
+      {PopupKind::NotEnoughDiamonds, "not-enough-diamonds"}, {PopupKind::NotEnoughCoins, "not-enough-coins"},
+      {PopupKind::FixedLevelLockedPopup, "fixed-level-locked"}, {PopupKind::MixedLevelLockedPopup, "mixed-level-locked"},
+      {PopupKind::UseGuessHint, "use-guess-hint"}, {PopupKind::SkipQuestionSure, "skip-question-sure"},
+      {PopupKind::RatePopup, "rate"}, {PopupKind::RatePopupLikeYes, "rate-like-yes"},
+      {PopupKind::RatePopupLikeNo, "rate-like-no"}, {PopupKind::LeaveFeedback, "leave-feedback"},
+      {PopupKind::AdNotAvailable, "ad-not-available"}};
+  for (const auto& [kind, name] : kinds) {
+    popup->SetupContent(kind);
+    if (kind == PopupKind::RatePopup || kind == PopupKind::RatePopupLikeYes || kind == PopupKind::RatePopupLikeNo ||
+        kind == PopupKind::LeaveFeedback)
+      popup->SetWindowColor(engine::Color::White());
+    popup->SetupActionButton1("CLOSE", [p = popup] { p->Close(); });
+    popup->Show();
+    test.Advance(0.5);
+    ExpectLaidOutOnCanvas(std::string("popup ") + name);
+    Shoot(std::string("popup-") + name);
+    popup->Close();
+    test.Advance(0.5);
+  }
 }
 
 // Plays the round in charge to its end: every question answered through its screen
