@@ -6,7 +6,8 @@
 //   main menu      "StartButton", "RateButton", "MoreQuizzesButton", "ShopButton",
 //                  "SettingsButton"; the mascot "Mascot" with its "DialogueBubble"
 //   settings       "SettingsOverlay", "SoundsButton", "MusicButton", "RateGameButton",
-//                  "FeedbackButton", "MoreGamesButton", "SettingsShopButton"
+//                  "FeedbackButton", "MoreGamesButton", "SettingsShopButton",
+//                  "SettingsCloseButton"
 //   categories     "CategoryBackButton", "Category_general", "Category_mixed",
 //                  "Category_learn"
 //   fixed levels   "FixedLevelBackButton", level buttons "FixedLevel_1", "FixedLevel_2", ...

@@ -124,6 +124,9 @@ SettingsPanelController& BuildSettings(engine::World& world, engine::GameObject&
   OnClick(*entry("MoreGamesButton", "MORE GAMES", palette::NavyLight).button, [s = &settings] { s->MoreGames(); });
   LabelledButton shop = ButtonWithLabel(panel, "SettingsShopButton", "SHOP", {0.0f, y}, size, {});
   OnClick(*shop.button, [s = &settings] { s->OpenShop(); });
+  LabelledButton close = ButtonWithLabel(panel, "SettingsCloseButton", "CLOSE", {0.0f, -540.0f}, {240.0f, 80.0f},
+                                         {palette::NavyLine, palette::Cream, font::Small, radius::Pill});
+  OnClick(*close.button, [s = &settings] { s->ToggleSettings(); });
   return settings;
 }
 

@@ -1,0 +1,270 @@
+// The menu scene as the program builds it, with the shipped content and a fresh data
+// folder, played through real taps and back-key presses. Any warning or error logged
+// while it runs (an unwired field, an animation state a builder forgot, a missing
+// picture or sound) fails the test.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset_store.h"
+#include "engine/audio/audio_source.h"
+#include "engine/backend/sdl/audio_clip_path.h"
+#include "engine/testing/test_world.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/text.h"
+#include "platform/testing/recording_url_opener.h"
+#include "scenes/menu/menu_scene.h"
+#include "src/common/main_character_controller.h"
+#include "src/game/session/game_controller.h"
+#include "src/menu/info_cards/card_display.h"
+#include "src/popup/popup_interface_controller.h"
+#include "src/profile/game_data_manager.h"
+#include "src/services/shop_controller.h"
+#include "src/services/sound_manager.h"
+#include "src/services/sound_names.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using Mode = GameController::GameMode;
+
+struct Handover {
+  std::string gameState;
+  int gameMode = -1;
+  std::string categoryId;
+  const InfoCard* card = nullptr;
+  bool resultAbsent = false;
+};
+
+class MenuSceneTest : public ::testing::Test {
+ protected:
+  MenuSceneTest()
+      : assets(VELMORA_ASSETS_DIR),
+        dataRoot(fs::temp_directory_path() / ("velmora-menu-scene-" + std::to_string(std::random_device{}()))),
+        data(dataRoot) {
+    test.world.SetAssets(&assets);
+    test.world.SetDataFolder(&data);
+    test.world.RegisterScene(kMenuScene, [](engine::World& world) { BuildMenuScene(world); });
+    // Stands in for the game: records what the menu handed over.
+    test.world.RegisterScene("GameScene", [this](engine::World& world) {
+      world.CreateObject("GameRoot");
+      const GameDataManager& d = *GameDataManager::Instance();
+      const Category* category = d.getProperty(GameplayProperty::GameCategory).AsCategory();
+      handovers.push_back({d.getProperty(GameplayProperty::GameState).AsText(),
+                           d.getProperty(GameplayProperty::GameMode).AsInt(-1),
+                           category != nullptr ? category->id : std::string(),
+                           d.getProperty(GameplayProperty::GameInfoCard).AsInfoCard(),
+                           d.getProperty(GameplayProperty::GameResult).IsNothing()});
+    });
+    test.LoadScene(kMenuScene);
+    test.Step();  // the scene's first frame
+  }
+
+  ~MenuSceneTest() override {
+    std::error_code ec;
+    fs::remove_all(dataRoot, ec);
+  }
+
+  void TearDown() override {
+    for (const auto& entry : test.log.Entries())
+      EXPECT_EQ(entry.level, engine::LogLevel::Info) << "logged: " << entry.message;
+  }
+
+  // A tap that must land on the named object itself, not on something over it.
+  void TapOn(std::string_view name) {
+    engine::GameObject* object = test.world.FindObject(name);
+    ASSERT_NE(object, nullptr) << name << " is not shown";
+    engine::GameObject* hit = test.Tap(*object);
+    ASSERT_EQ(hit, object) << "a tap on " << name << " went to " << (hit != nullptr ? hit->Path() : "nothing");
+  }
+
+  bool Shown(std::string_view name) {
+    engine::GameObject* object = test.world.FindObject(name);
+    return object != nullptr && object->IsActiveInHierarchy();
+  }
+
+  // The screens under "Screens" that are shown now.
+  std::vector<std::string> ShownScreens() {
+    std::vector<std::string> shown;
+    engine::GameObject* screens = test.world.FindObject("Screens");
+    if (screens == nullptr) return shown;
+    for (const auto& screen : screens->Children())
+      if (screen->ActiveSelf()) shown.push_back(screen->Name());
+    return shown;
+  }
+
+  // The text on a child of a shown object.
+  engine::Text* TextOf(std::string_view object, std::string_view child) {
+    engine::GameObject* o = test.world.FindObject(object);
+    engine::GameObject* c = o != nullptr ? o->Find(child) : nullptr;
+    return c != nullptr ? c->GetComponent<engine::Text>() : nullptr;
+  }
+
+  int Clicks() {
+    int n = 0;
+    for (const std::string& clip : test.Audio().Played())
+      if (clip == sounds::MenuClick) ++n;
+    return n;
+  }
+
+  GameDataManager& Data() { return *GameDataManager::Instance(); }
+
+  using Screens = std::vector<std::string>;
+
+  engine::AssetStore assets;
+  fs::path dataRoot;
+  engine::DataFolder data;
+  platform::RecordingUrlOpener urls;
+  engine::TestWorld test;
+  std::vector<Handover> handovers;
+};
+
+TEST_F(MenuSceneTest, StartsWithANewProfileTheGreetingAndTheMusic) {
+  EXPECT_EQ(ShownScreens(), Screens{"MainMenu"});
+  EXPECT_EQ(Data().credits, 120);
+  EXPECT_TRUE(fs::exists(dataRoot / "userData.dat"));
+
+  auto* mascot = test.world.FindComponent<MainCharacterController>();
+  ASSERT_NE(mascot, nullptr);
+  ASSERT_NE(mascot->DialogueBubble, nullptr);
+  EXPECT_TRUE(mascot->bubbleVisible);
+  auto* line = mascot->DialogueBubble->GetComponentInChildren<engine::Text>();
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->Value(), "HELLO THERE!");
+  test.Advance(2.0);
+  EXPECT_FALSE(mascot->bubbleVisible);
+  EXPECT_EQ(mascot->DialogueBubble->GetComponent<engine::Animator>()->LastPlayed(), "fade-out");
+
+  // Every effect and the music has a clip in the shipped audio folder.
+  SoundManager* sound = SoundManager::Instance();
+  ASSERT_NE(sound, nullptr);
+  ASSERT_NE(sound->Music(), nullptr);
+  EXPECT_TRUE(sound->Music()->IsPlaying());
+  std::vector<std::string> clips = sound->AudioClips;
+  clips.push_back(sound->Music()->Clip());
+  for (std::string_view name : sounds::kAll) EXPECT_NE(sound->Player(name), nullptr) << name;
+  for (const std::string& clip : clips) EXPECT_TRUE(engine::FindAudioClip(assets, clip).has_value()) << clip;
+}
+
+TEST_F(MenuSceneTest, PlayOpensTheCategoriesWhoseButtonsWaitForTheSetUpDelay) {
+  TapOn("StartButton");
+  EXPECT_EQ(ShownScreens(), Screens{"CategoryChoice"});
+  EXPECT_EQ(Clicks(), 1);
+
+  // Too early: the category choice is still setting up.
+  TapOn("Category_general");
+  EXPECT_EQ(ShownScreens(), Screens{"CategoryChoice"});
+  EXPECT_EQ(Clicks(), 1);
+
+  test.Advance(0.6);
+  engine::Text* progress = TextOf("Category_general", "Progress");
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->Value(), "1");  // the first level is open on a new profile
+  TapOn("Category_general");
+  EXPECT_EQ(ShownScreens(), Screens{"FixedLevelChoice"});
+  EXPECT_EQ(Clicks(), 2);
+}
+
+TEST_F(MenuSceneTest, BackKeyLeavesTheCategoriesAndThenQuits) {
+  TapOn("StartButton");
+  test.Advance(0.6);
+  test.PressBack();
+  EXPECT_EQ(ShownScreens(), Screens{"MainMenu"});
+  EXPECT_FALSE(test.world.QuitRequested());
+
+  // The back button on the heading does the same.
+  test.Advance(0.6);
+  TapOn("StartButton");
+  test.Advance(0.6);
+  TapOn("CategoryBackButton");
+  EXPECT_EQ(ShownScreens(), Screens{"MainMenu"});
+
+  test.PressBack();
+  EXPECT_TRUE(test.world.QuitRequested());
+}
+
+TEST_F(MenuSceneTest, ACardsQuizStartsTheGameAndTheWayBackReopensTheCard) {
+  TapOn("StartButton");
+  test.Advance(0.6);
+  TapOn("Category_learn");
+  EXPECT_EQ(ShownScreens(), Screens{"CardChoice"});
+  test.Advance(1.0);
+  ASSERT_GE(Data().infoCards.size(), 2u);
+
+  TapOn("InfoCardButton");  // the first card of the grid
+  EXPECT_TRUE(Shown("FullInfoCard"));
+  TapOn("NextCardButton");
+  TapOn("TriviaButton");
+  test.Step();  // the load runs at the end of the frame
+  ASSERT_EQ(test.world.CurrentScene(), "GameScene");
+  ASSERT_EQ(handovers.size(), 1u);
+  const Handover& h = handovers[0];
+  EXPECT_EQ(h.gameState, "game");
+  EXPECT_EQ(h.gameMode, static_cast<int>(Mode::LEARN_MINIROUND));
+  EXPECT_EQ(h.categoryId, "learn");
+  EXPECT_EQ(h.card, &Data().infoCards[1]);
+  EXPECT_TRUE(h.resultAbsent);
+
+  // What the game does on its way out; the services of the first menu carry on.
+  GameDataManager* manager = &Data();
+  Data().setProperty(GameplayProperty::GameState, GameplayProperty::StateMenu);
+  test.LoadScene(kMenuScene);
+  test.Step();
+  EXPECT_EQ(&Data(), manager);
+  EXPECT_EQ(ShownScreens(), Screens{"CardChoice"});
+  EXPECT_TRUE(Shown("FullInfoCard"));
+  engine::Text* name = TextOf("FullInfoCard", "FullName");
+  ASSERT_NE(name, nullptr);
+  EXPECT_NE(name->Value().find(menu::UpperCase(Data().infoCards[1].shortName)), std::string::npos)
+      << name->Value();
+}
+
+TEST_F(MenuSceneTest, SettingsFeedbackAndShopGiveWayToTheBackKeyWithoutQuitting) {
+  TapOn("SettingsButton");
+  test.Advance(0.5);
+  TapOn("FeedbackButton");
+  auto* popup = test.world.FindComponent<PopupInterfaceController>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->IsOpen());
+  test.PressBack();  // closes the popup only
+  EXPECT_FALSE(popup->IsOpen());
+  EXPECT_FALSE(test.world.QuitRequested());
+
+  // The dimmer beside the panel closes it, and so does the panel's own button.
+  TapOn("SettingsCloseButton");
+  EXPECT_FALSE(Shown("SettingsOverlay"));
+  test.Advance(0.5);  // the panel slides out of the way
+  TapOn("SettingsButton");
+  const engine::Vec2 besidePanel{650.0f, 640.0f};
+  EXPECT_EQ(test.world.HitTest(besidePanel), test.world.FindObject("SettingsOverlay"));
+  test.world.PointerDown(besidePanel);
+  test.world.PointerUp(besidePanel);
+  test.Step();
+  EXPECT_FALSE(Shown("SettingsOverlay"));
+  test.Advance(0.5);
+  TapOn("ShopButton");
+  auto* shop = ShopController::InScene(test.world);
+  ASSERT_NE(shop, nullptr);
+  EXPECT_TRUE(shop->IsShown());
+  // The first close with an advert ready asks for support instead; the main menu
+  // behind it does not take the press as a quit.
+  test.PressBack();
+  EXPECT_TRUE(shop->IsShown());
+  EXPECT_TRUE(Shown("ShopAfterShop"));
+  EXPECT_FALSE(test.world.QuitRequested());
+  TapOn("NoThanksButton");
+  EXPECT_FALSE(shop->IsShown());
+  EXPECT_FALSE(test.world.QuitRequested());
+
+  TapOn("RateButton");
+  TapOn("MoreQuizzesButton");
+  EXPECT_EQ(urls.opened, (std::vector<std::string>{"market://details?id=com.brandelle.velmora",
+                                                   "market://search?q=pub:Brandelle"}));
+}
+
+}  // namespace
+}  // namespace velmora
