@@ -1,0 +1,32 @@
+// Small display steps the mixed level and mode buttons share: texts and images that may
+// not be wired, the button's group opacity, and the category icons.
+#pragma once
+
+#include <string>
+
+#include "engine/assets/texture.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace velmora::levels {
+
+// Points background of an unlocked and of a locked level or mode.
+inline constexpr const char* kUnlockedBackground = "#007C2E";
+inline constexpr const char* kLockedBackground = "#E70030";
+inline constexpr float kLockedOpacity = 0.5f;
+
+void SetText(engine::Text* text, std::string value);
+void SetColor(engine::Image* image, engine::Color color);
+void SetColor(engine::Text* text, engine::Color color);
+void SetShown(engine::Image* image, bool shown);
+// The opacity of the object's whole subtree (a group is added on first use).
+void SetGroupOpacity(engine::GameObject& object, float alpha);
+// A picture of the built-in resources by name; none for an empty name or a missing one.
+engine::TextureRef ResourcePicture(engine::GameObject& object, const std::string& name);
+
+}  // namespace velmora::levels

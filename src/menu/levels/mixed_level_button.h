@@ -1,0 +1,53 @@
+// One level of a mixed-points category in the level list: its number, the two names and
+// icons, and either its points or the points that unlock it. The mixed round's
+// new-content panel shows an unlocked level with the same button.
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "src/content/content_records.h"
+#include "src/panels/mixed/unlocked_content_button.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace velmora {
+
+class MixedLevelChoiceController;
+
+class MixedLevelButton final : public engine::Behaviour, public UnlockedContentButton {
+ public:
+  // First frame: finds the screen's controller unless the list has set it.
+  void Start() override;
+
+  // The list form: only `category` is used.
+  void Setup(const Category& category, const Category* parentCategory, int categoryPoints);
+  // The new-content panel's form: shown unlocked, "(CLICK TO VIEW)".
+  void Setup(const Category& category) override;
+  // Bound to the button.
+  void HandleClick();
+
+  void SetMixedLevelChoiceController(MixedLevelChoiceController* controller) { levelChoiceController = controller; }
+  const Category* GetCategory() const override { return category; }
+
+  // Set in the scene.
+  engine::Text* levelText = nullptr;
+  engine::Text* nameLeftText = nullptr;
+  engine::Text* nameRightText = nullptr;
+  engine::Image* leftIconImage = nullptr;
+  engine::Image* rightIconImage = nullptr;
+  engine::Text* pointsText = nullptr;
+  engine::Image* pointsBackgroundImage = nullptr;
+
+  // State.
+  const Category* category = nullptr;
+  MixedLevelChoiceController* levelChoiceController = nullptr;
+  bool unlocked = false;
+
+ private:
+  // Number, names and icons: the same in both forms.
+  void ShowLevel(const Category& level);
+};
+
+}  // namespace velmora
