@@ -60,6 +60,7 @@ void PlayerProfile::InitializeUserData() {
 void PlayerProfile::LoadUserData() {
   if (storage_) {
     if (std::optional<UserData> stored = storage_->Load()) {
+      storedLayout_ = stored->layout;
       if (stored->firstOpen) firstOpen = *stored->firstOpen;
       if (stored->credits) credits = *stored->credits;
       if (stored->diamonds) diamonds = *stored->diamonds;
@@ -92,6 +93,7 @@ void PlayerProfile::SaveUserData() {
     data.showRatePopupCounter = showRatePopupCounter;
     data.supported = supported;
     data.firstOpen = false;
+    data.layout = storedLayout_;
     if (!storage_->Save(data)) {
       // The previous file is intact; the change is kept in memory and goes out with the
       // next save that works.

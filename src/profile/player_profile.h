@@ -73,6 +73,9 @@ class PlayerProfile {
  private:
   const ContentLibrary& content_;
   ProfileStorage* storage_ = nullptr;
+  // How the stored collections were laid out, so a save writes them back the way the
+  // file's own writer would have (the meaning of the profile does not depend on it).
+  ProfileLayout storedLayout_;
 };
 
 // Hand-over property keys and the values the game writes under them.

@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -32,7 +34,10 @@ void WriteWav(const fs::path& path, int samples) {
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::path(::testing::TempDir()) / "audio-assets";
+    // One folder per test process: CTest runs these tests side by side.
+    root_ = fs::path(::testing::TempDir()) /
+            ("audio-assets-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     WriteWav(root_ / "audio" / "button-click.wav", 2205);
   }

@@ -8,6 +8,7 @@
 #include "src/content/content_library.h"
 #include "src/profile/player_profile.h"
 #include "src/profile/profile_storage.h"
+#include "src/profile/user_data_file.h"
 #include "tests/content/content_fixture.h"
 
 namespace velmora {
@@ -57,6 +58,34 @@ TEST_F(FileProfileStorageTest, AFirstStartWritesTheFileAndTheNextStartReadsItBac
   std::vector<std::string> keys;
   for (const auto& [key, points] : second->categoryPoints) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"general", "learn", "general.level1"}));
+}
+
+// A profile that .NET wrote after many changes keeps its collection counters: a start
+// that changes nothing writes the very same bytes back.
+TEST_F(FileProfileStorageTest, AnUnchangedProfileIsWrittenBackByteForByte) {
+  UserData stored;
+  stored.categoryPoints.emplace();
+  stored.categoryPoints->InsertOrAssign("general", 3);
+  stored.categoryPoints->InsertOrAssign("learn", 0);
+  stored.categoryRewards.emplace();
+  stored.categoriesUnlocked = ProfileList{"general.level1"};
+  stored.categoryQuestionsAsked.emplace();
+  stored.credits = 140;
+  stored.diamonds = 0;
+  stored.showRatePopupCounter = 1;
+  stored.supported = false;
+  stored.firstOpen = false;
+  stored.layout.categoryPoints = CollectionLayout{9, 7, 2};  // entries changed after insertion
+  stored.layout.categoriesUnlocked = CollectionLayout{3, 4, 1};
+  const std::vector<std::uint8_t> bytes = Serialize(stored);
+  std::ofstream(data / "userData.dat", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+  FileProfileStorage storage(data);
+  Start(storage);
+  std::vector<char> after(fs::file_size(data / "userData.dat"));
+  std::ifstream(data / "userData.dat", std::ios::binary).read(after.data(), static_cast<std::streamsize>(after.size()));
+  EXPECT_EQ(std::vector<std::uint8_t>(after.begin(), after.end()), bytes);
 }
 
 TEST_F(FileProfileStorageTest, AnUnreadableFileIsMovedAsideAndTheGameStartsFresh) {
