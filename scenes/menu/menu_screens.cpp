@@ -17,6 +17,9 @@
 #include "src/menu/info_cards/card_choice_controller.h"
 #include "src/menu/info_cards/full_info_card_controller.h"
 #include "src/menu/info_cards/info_card_button.h"
+#include "src/menu/levels/fixed_level_choice_controller.h"
+#include "src/menu/levels/mixed_level_choice_controller.h"
+#include "src/menu/levels/mixed_level_mode_choice_controller.h"
 #include "src/menu/main/main_menu_animations_controller.h"
 #include "src/menu/main/main_menu_controller.h"
 #include "src/services/feedback/settings_panel_controller.h"
@@ -28,7 +31,6 @@ namespace {
 
 using namespace scenes;
 
-constexpr float kHeadingHeight = 150.0f;  // canvas units, the strip at the top of a screen
 
 engine::GameObject& Screen(engine::GameObject& parent, const char* name, bool shown) {
   engine::GameObject& screen = FullScreen(parent, name);
@@ -39,22 +41,6 @@ engine::GameObject& Screen(engine::GameObject& parent, const char* name, bool sh
 template <class Fn>
 void OnClick(engine::Button& button, Fn fn) {
   button.onClick.AddListener(std::move(fn));
-}
-
-// The strip at the top of a list screen: a back button on the left and the title.
-// Returns the container that the heading animations move.
-engine::GameObject& Heading(engine::GameObject& screen, const std::string& title, const std::string& backName,
-                            engine::Button** back) {
-  engine::GameObject& heading = screen.AddChild("HeadingButtonContainer");
-  Pin(heading, {0.5f, 1.0f}, {0.0f, 0.0f}, {kCanvas.x, kHeadingHeight});
-  Animate(heading, {"hb-show", "hb-hide"});
-  Card(heading, "HeadingBar", {0.0f, 10.0f}, {kCanvas.x + 40.0f, kHeadingHeight + 20.0f}, palette::Navy, 0.0f);
-  LabelledButton button = ButtonWithLabel(heading, backName, "BACK", {-270.0f, -5.0f}, {150.0f, 76.0f},
-                                          {palette::NavyLight, palette::Cream, font::Small, radius::Pill});
-  *back = button.button;
-  Label(heading, "Title", title, {60.0f, -5.0f}, {480.0f, 80.0f},
-        {font::Heading, palette::GoldLight, engine::TextAlign::MiddleCenter, true});
-  return heading;
 }
 
 // ---- main menu -------------------------------------------------------------------
@@ -192,9 +178,9 @@ void BuildCategoryChoice(engine::World& world, engine::GameObject& screen, Scree
   controller.CategoryChoice = &screen;
   controller.animationsController = &animations;
 
-  engine::Button* back = nullptr;
-  animations.HeadingButtonContainer = &Heading(screen, "CATEGORIES", "CategoryBackButton", &back);
-  OnClick(*back, [c = &controller] { c->GoBack(); });
+  HeadingParts heading = Heading(screen, "CATEGORIES", "CategoryBackButton");
+  animations.HeadingButtonContainer = heading.container;
+  OnClick(*heading.back, [c = &controller] { c->GoBack(); });
 
   const CategoryLook looks[] = {
       {"general", "HISTORY LEVELS", "TEN QUESTIONS, THREE LIVES", "scroll", "LEVEL", "1", false, palette::Rgb(12, 64, 148)},
@@ -287,9 +273,7 @@ void BuildCardChoice(engine::World& world, engine::GameObject& screen, Screens& 
   controller.infoCardButtonParent = &grid;
 
   // Over the grid: the heading stays above the scrolled cards.
-  engine::Button* back = nullptr;
-  Heading(screen, "INFO CARDS", "CardBackButton", &back);
-  OnClick(*back, [c = &controller] { c->GoBack(); });
+  OnClick(*Heading(screen, "INFO CARDS", "CardBackButton").back, [c = &controller] { c->GoBack(); });
 
   // The open card, over a dimmer that closes it.
   engine::Image& closing = Backdrop(screen, "ClosingArea", palette::Dim);
@@ -332,13 +316,22 @@ void BuildCardChoice(engine::World& world, engine::GameObject& screen, Screens& 
   out.cardChoiceController = &controller;
 }
 
-// A list screen whose controller has not joined the game yet: the heading only.
-void BuildLevelScreenFrame(engine::GameObject& screen, const std::string& title, const std::string& backName) {
-  engine::Button* back = nullptr;
-  Heading(screen, title, backName, &back);
-}
-
 }  // namespace
+
+HeadingParts Heading(engine::GameObject& screen, const std::string& title, const std::string& backName) {
+  HeadingParts parts;
+  engine::GameObject& heading = screen.AddChild("HeadingButtonContainer");
+  Pin(heading, {0.5f, 1.0f}, {0.0f, 0.0f}, {kCanvas.x, kHeadingHeight});
+  Animate(heading, {"hb-show", "hb-hide"});
+  Card(heading, "HeadingBar", {0.0f, 10.0f}, {kCanvas.x + 40.0f, kHeadingHeight + 20.0f}, palette::Navy, 0.0f);
+  LabelledButton button = ButtonWithLabel(heading, backName, "BACK", {-270.0f, -5.0f}, {150.0f, 76.0f},
+                                          {palette::NavyLight, palette::Cream, font::Small, radius::Pill});
+  parts.container = &heading;
+  parts.back = button.button;
+  parts.title = &Label(heading, "Title", title, {70.0f, -5.0f}, {500.0f, 80.0f},
+                       {font::Heading, palette::GoldLight, engine::TextAlign::MiddleCenter, true});
+  return parts;
+}
 
 Screens BuildScreens(engine::World& world, engine::GameObject& parent) {
   Screens s;
@@ -351,9 +344,9 @@ Screens BuildScreens(engine::World& world, engine::GameObject& parent) {
 
   BuildMainMenu(world, *s.mainMenu, s);
   BuildCategoryChoice(world, *s.categoryChoice, s);
-  BuildLevelScreenFrame(*s.fixedLevelChoice, "LEVELS", "FixedLevelBackButton");
-  BuildLevelScreenFrame(*s.mixedLevelChoice, "MIXED ROUNDS", "MixedLevelBackButton");
-  BuildLevelScreenFrame(*s.mixedLevelModeChoice, "MODES", "ModeBackButton");
+  BuildFixedLevelChoice(world, *s.fixedLevelChoice, s);
+  BuildMixedLevelChoice(world, *s.mixedLevelChoice, s);
+  BuildModeChoice(world, *s.mixedLevelModeChoice, s);
   BuildCardChoice(world, *s.cardChoice, s);
   return s;
 }
@@ -373,6 +366,23 @@ void WireScreens(const Screens& s, ShopController& shop, RatePopupController& ra
   categories.MainMenu = s.mainMenu;
 
   s.cardChoiceController->CategoryChoice = s.categoryChoice;
+
+  FixedLevelChoiceController& fixed = *s.fixedLevelChoiceController;
+  fixed.FixedLevelChoice = s.fixedLevelChoice;
+  fixed.CategoryChoice = s.categoryChoice;
+  fixed.MainMenu = s.mainMenu;
+  fixed.ShopController = &shop;
+
+  MixedLevelChoiceController& mixed = *s.mixedLevelChoiceController;
+  mixed.MixedLevelChoice = s.mixedLevelChoice;
+  mixed.MixedLevelModeChoice = s.mixedLevelModeChoice;
+  mixed.CategoryChoice = s.categoryChoice;
+  mixed.ShopController = &shop;
+
+  MixedLevelModeChoiceController& modes = *s.modeChoiceController;
+  modes.MixedLevelModeChoice = s.mixedLevelModeChoice;
+  modes.MixedLevelChoice = s.mixedLevelChoice;
+  modes.ShopController = &shop;
   s.settings->ShopController = &shop;
 }
 

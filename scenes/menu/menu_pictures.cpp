@@ -1,0 +1,93 @@
+// The menu's drawn pictures (see menu_pictures.h), anti-aliased by sampling each pixel
+// on a 4 x 4 grid.
+#include "scenes/menu/menu_pictures.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace velmora::menu_scene {
+namespace {
+
+constexpr int kSide = 96;  // texture pixels
+constexpr int kSamples = 4;
+
+engine::TextureRef Draw(const std::string& name, const std::function<bool(float, float)>& inside) {
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kSide * kSide * 4), 255);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      int hits = 0;
+      for (int sy = 0; sy < kSamples; ++sy)
+        for (int sx = 0; sx < kSamples; ++sx) {
+          // -1..1 across the square, y up.
+          const float px = (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples) / kSide * 2.0f - 1.0f;
+          const float py = 1.0f - (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples) / kSide * 2.0f;
+          if (inside(px, py)) ++hits;
+        }
+      rgba[static_cast<std::size_t>((y * kSide + x) * 4 + 3)] =
+          static_cast<std::uint8_t>(hits * 255 / (kSamples * kSamples));
+    }
+  }
+  auto texture = engine::Texture::Create(kSide, kSide);
+  texture->SetPixels(kSide, kSide, std::move(rgba));
+  texture->SetName(name);
+  return texture;
+}
+
+// The star's ten corners, outer radius `outer`, pointing up.
+std::array<engine::Vec2, 10> StarCorners(float outer) {
+  std::array<engine::Vec2, 10> corners{};
+  const float inner = outer * 0.45f;
+  for (int i = 0; i < 10; ++i) {
+    const float angle = std::numbers::pi_v<float> / 2.0f + static_cast<float>(i) * std::numbers::pi_v<float> / 5.0f;
+    const float r = i % 2 == 0 ? outer : inner;
+    corners[static_cast<std::size_t>(i)] = {r * std::cos(angle), r * std::sin(angle) - 0.05f};
+  }
+  return corners;
+}
+
+bool InsidePolygon(const std::array<engine::Vec2, 10>& p, float x, float y) {
+  bool in = false;
+  for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+    if ((p[i].y > y) != (p[j].y > y) && x < (p[j].x - p[i].x) * (y - p[i].y) / (p[j].y - p[i].y) + p[i].x) in = !in;
+  return in;
+}
+
+float SegmentDistance(float x, float y, engine::Vec2 a, engine::Vec2 b) {
+  const float dx = b.x - a.x, dy = b.y - a.y;
+  const float t = std::clamp(((x - a.x) * dx + (y - a.y) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+  return std::hypot(x - (a.x + t * dx), y - (a.y + t * dy));
+}
+
+}  // namespace
+
+engine::TextureRef StarTexture(bool filled) {
+  static engine::TextureRef full, empty;
+  engine::TextureRef& slot = filled ? full : empty;
+  if (slot && !slot->Empty()) return slot;
+  const auto outer = StarCorners(0.98f);
+  const auto hole = StarCorners(0.70f);
+  slot = Draw(filled ? "star-full" : "star-empty", [=](float x, float y) {
+    return InsidePolygon(outer, x, y) && (filled || !InsidePolygon(hole, x, y));
+  });
+  return slot;
+}
+
+engine::TextureRef TickTexture() {
+  static engine::TextureRef tick;
+  if (tick && !tick->Empty()) return tick;
+  const engine::Vec2 a{-0.62f, 0.02f}, b{-0.18f, -0.45f}, c{0.66f, 0.52f};
+  tick = Draw("tick", [=](float x, float y) {
+    return SegmentDistance(x, y, a, b) < 0.15f || SegmentDistance(x, y, b, c) < 0.15f;
+  });
+  return tick;
+}
+
+}  // namespace velmora::menu_scene
