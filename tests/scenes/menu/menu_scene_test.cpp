@@ -4,6 +4,7 @@
 // picture or sound) fails the test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -38,6 +39,7 @@ struct Handover {
   std::string categoryId;
   const InfoCard* card = nullptr;
   bool resultAbsent = false;
+  std::vector<std::string> modeIds;  // game_categories
 };
 
 class MenuSceneTest : public ::testing::Test {
@@ -58,7 +60,10 @@ class MenuSceneTest : public ::testing::Test {
                            d.getProperty(GameplayProperty::GameMode).AsInt(-1),
                            category != nullptr ? category->id : std::string(),
                            d.getProperty(GameplayProperty::GameInfoCard).AsInfoCard(),
-                           d.getProperty(GameplayProperty::GameResult).IsNothing()});
+                           d.getProperty(GameplayProperty::GameResult).IsNothing(),
+                           {}});
+      if (const CategoryList* modes = d.getProperty(GameplayProperty::GameCategories).AsCategoryList())
+        for (const Category* mode : *modes) handovers.back().modeIds.push_back(mode->id);
     });
     test.LoadScene(kMenuScene);
     test.Step();  // the scene's first frame
@@ -102,6 +107,27 @@ class MenuSceneTest : public ::testing::Test {
     engine::GameObject* o = test.world.FindObject(object);
     engine::GameObject* c = o != nullptr ? o->Find(child) : nullptr;
     return c != nullptr ? c->GetComponent<engine::Text>() : nullptr;
+  }
+
+  // Taps the row at `index` of a list that a pool filled.
+  void TapRow(std::string_view list, std::size_t index) {
+    engine::GameObject* parent = test.world.FindObject(list);
+    ASSERT_NE(parent, nullptr) << list;
+    ASSERT_GT(parent->ChildCount(), index) << list;
+    engine::GameObject& row = parent->Child(index);
+    ASSERT_EQ(test.Tap(row), &row) << "row " << index << " of " << list;
+  }
+
+  // What the game scene does on its way out: the menu scene again.
+  void ReturnFromGame() {
+    Data().setProperty(GameplayProperty::GameState, GameplayProperty::StateMenu);
+    test.LoadScene(kMenuScene);
+    test.Step();
+  }
+
+  int Count(std::string_view sound) {
+    const auto& played = test.Audio().Played();
+    return static_cast<int>(std::count(played.begin(), played.end(), sound));
   }
 
   int Clicks() {
@@ -169,6 +195,68 @@ TEST_F(MenuSceneTest, PlayOpensTheCategoriesWhoseButtonsWaitForTheSetUpDelay) {
   EXPECT_EQ(Clicks(), 2);
 }
 
+TEST_F(MenuSceneTest, TheFirstLevelStartsAFixedRoundAndTheWayBackShowsTheLevels) {
+  TapOn("StartButton");
+  test.Advance(0.6);
+  TapOn("Category_general");
+  test.Advance(1.0);
+  engine::GameObject* list = test.world.FindObject("FixedLevelList");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->ChildCount(), Data().GetCategory("general")->categories.size());
+
+  TapRow("FixedLevelList", 1);  // locked: the unlock offer
+  auto* popup = test.world.FindComponent<PopupInterfaceController>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->IsOpen());
+  EXPECT_EQ(Count(sounds::MenuLocked), 1);
+  test.PressBack();  // closes the popup and stays on the list
+  EXPECT_EQ(ShownScreens(), Screens{"FixedLevelChoice"});
+  test.Advance(0.5);
+
+  TapRow("FixedLevelList", 0);
+  test.Step();
+  ASSERT_EQ(test.world.CurrentScene(), "GameScene");
+  ASSERT_EQ(handovers.size(), 1u);
+  EXPECT_EQ(handovers[0].gameState, "game");
+  EXPECT_EQ(handovers[0].gameMode, static_cast<int>(Mode::FIXED_ROUND));
+  EXPECT_EQ(handovers[0].categoryId, "general.level1");
+  EXPECT_TRUE(handovers[0].resultAbsent);
+
+  ReturnFromGame();
+  EXPECT_EQ(ShownScreens(), Screens{"FixedLevelChoice"});
+}
+
+TEST_F(MenuSceneTest, TickedModesStartAMixedRound) {
+  Data().ForceUnlockCategory("mixed.maps");
+  Data().ForceUnlockCategory("mixed.maps.europe");
+  TapOn("StartButton");
+  test.Advance(0.6);
+  TapOn("Category_mixed");
+  test.Advance(1.0);
+  TapRow("MixedLevelList", 1);  // "mixed.maps", a level with modes
+  EXPECT_EQ(ShownScreens(), Screens{"MixedLevelModeChoice"});
+  test.Advance(1.0);
+
+  TapOn("ModeStartButton");  // nothing ticked yet
+  EXPECT_EQ(Count(sounds::MenuLocked), 1);
+  EXPECT_EQ(test.world.CurrentScene(), kMenuScene);
+  TapRow("ModeList", 0);
+  TapOn("ModeStartButton");
+  test.Step();
+  ASSERT_EQ(test.world.CurrentScene(), "GameScene");
+  ASSERT_EQ(handovers.size(), 1u);
+  EXPECT_EQ(handovers[0].gameMode, static_cast<int>(Mode::MIXED_ROUND));
+  EXPECT_EQ(handovers[0].categoryId, "mixed.maps");
+  EXPECT_EQ(handovers[0].modeIds, std::vector<std::string>{"mixed.maps.europe"});
+
+  // Back on the same level's modes, and from there to its level list.
+  ReturnFromGame();
+  EXPECT_EQ(ShownScreens(), Screens{"MixedLevelModeChoice"});
+  test.Advance(1.0);
+  TapOn("ModeBackButton");
+  EXPECT_EQ(ShownScreens(), Screens{"MixedLevelChoice"});
+}
+
 TEST_F(MenuSceneTest, BackKeyLeavesTheCategoriesAndThenQuits) {
   TapOn("StartButton");
   test.Advance(0.6);
@@ -209,11 +297,9 @@ TEST_F(MenuSceneTest, ACardsQuizStartsTheGameAndTheWayBackReopensTheCard) {
   EXPECT_EQ(h.card, &Data().infoCards[1]);
   EXPECT_TRUE(h.resultAbsent);
 
-  // What the game does on its way out; the services of the first menu carry on.
+  // The services of the first menu carry on.
   GameDataManager* manager = &Data();
-  Data().setProperty(GameplayProperty::GameState, GameplayProperty::StateMenu);
-  test.LoadScene(kMenuScene);
-  test.Step();
+  ReturnFromGame();
   EXPECT_EQ(&Data(), manager);
   EXPECT_EQ(ShownScreens(), Screens{"CardChoice"});
   EXPECT_TRUE(Shown("FullInfoCard"));
