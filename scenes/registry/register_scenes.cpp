@@ -12,7 +12,7 @@ namespace velmora {
 std::string RegisterGameScenes(engine::World& world) {
   world.RegisterScene(kMenuScene, [](engine::World& w) { BuildMenuScene(w); });
 #ifdef VELMORA_HAS_GAME_SCENE
-  world.RegisterScene("GameScene", [](engine::World& w) { BuildGameScene(w); });
+  world.RegisterScene("GameScene", [](engine::World& w) { scenes::BuildGameScene(w); });
 #endif
   return kMenuScene;
 }
