@@ -19,8 +19,15 @@ namespace {
 constexpr int kSide = 96;  // texture pixels
 constexpr int kSamples = 4;
 
-engine::TextureRef Draw(const std::string& name, const std::function<bool(float, float)>& inside) {
+// `rgb`: the picture's own colour, for pictures whose tint the game sets to white.
+engine::TextureRef Draw(const std::string& name, const std::function<bool(float, float)>& inside,
+                        std::array<std::uint8_t, 3> rgb = {255, 255, 255}) {
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kSide * kSide * 4), 255);
+  for (std::size_t i = 0; i < rgba.size(); i += 4) {
+    rgba[i] = rgb[0];
+    rgba[i + 1] = rgb[1];
+    rgba[i + 2] = rgb[2];
+  }
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
       int hits = 0;
@@ -74,9 +81,12 @@ engine::TextureRef StarTexture(bool filled) {
   if (slot && !slot->Empty()) return slot;
   const auto outer = StarCorners(0.98f);
   const auto hole = StarCorners(0.70f);
-  slot = Draw(filled ? "star-full" : "star-empty", [=](float x, float y) {
-    return InsidePolygon(outer, x, y) && (filled || !InsidePolygon(hole, x, y));
-  });
+  // Gold when won, a pale outline when not: the level buttons tint their stars white.
+  const std::array<std::uint8_t, 3> gold{246, 196, 64}, pale{160, 174, 204};
+  slot = Draw(
+      filled ? "star-full" : "star-empty",
+      [=](float x, float y) { return InsidePolygon(outer, x, y) && (filled || !InsidePolygon(hole, x, y)); },
+      filled ? gold : pale);
   return slot;
 }
 

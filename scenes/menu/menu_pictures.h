@@ -1,12 +1,13 @@
 // Pictures only the menu draws, made in code so that they stay sharp and tintable: the
-// level stars and the mode checkbox's tick. White on transparent; tint them.
+// level stars (coloured in themselves, since the level buttons tint them white) and the
+// mode checkbox's tick (white, to tint).
 #pragma once
 
 #include "engine/assets/texture.h"
 
 namespace velmora::menu_scene {
 
-// A five-pointed star: filled, or only its outline (an empty star slot).
+// A five-pointed star: filled gold, or only a pale outline (an empty star slot).
 engine::TextureRef StarTexture(bool filled);
 // A tick mark.
 engine::TextureRef TickTexture();
