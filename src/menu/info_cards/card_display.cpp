@@ -15,7 +15,8 @@ void ShowCardPicture(engine::Image* target, const InfoCard& card) {
 }
 
 std::string UpperCase(std::string_view text) {
-  icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+  icu::UnicodeString unicode =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
   // The root locale: the names are English texts, no Turkish dotless i and the like.
   unicode.toUpper(icu::Locale::getRoot());
   std::string out;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "src/menu/categories/category_choice_animations_controller.h"
 #include "tests/menu/main/menu_scene_fixture.h"
 
 namespace velmora::testing {
@@ -181,6 +182,40 @@ TEST_F(CategoryChoiceTest, TappingAButtonOpensItsCategory) {
   OpenCategoryChoice();
   ASSERT_EQ(test.Tap(categoryButtons[1]->Object()), &categoryButtons[1]->Object());
   EXPECT_EQ(ShownScreens(), Strings{"MixedLevelChoice"});
+}
+
+TEST_F(CategoryChoiceTest, TheEntranceBringsInTheHeadingThenTheCategoriesInTurn) {
+  OpenMenu();
+  auto& animations = categoryChoiceObject->AddComponent<CategoryChoiceAnimationsController>();
+  std::vector<engine::Animator*> animators;
+  for (const char* name : {"Heading", "Category1", "Category2", "Category3"}) {
+    engine::GameObject& container = categoryChoiceObject->AddChild(name);
+    animators.push_back(&Animated(container, {"hb-show", "category-not-visible", "category-show-left",
+                                              "category-show-right"}));
+  }
+  animations.HeadingButtonContainer = &animators[0]->Object();
+  animations.Category1Container = &animators[1]->Object();
+  animations.Category2Container = &animators[2]->Object();
+  animations.Category3Container = &animators[3]->Object();
+  mainMenu->OnClickStart();
+
+  auto last = [&] {
+    Strings states;
+    for (engine::Animator* a : animators) states.push_back(a->LastPlayed());
+    return states;
+  };
+  const engine::SequenceHandle run = animations.StartSequence(animations.FromMainMenu());
+  EXPECT_EQ(last(), (Strings{"hb-show", "category-not-visible", "category-not-visible", "category-not-visible"}));
+  test.Advance(0.2);
+  EXPECT_EQ(last(), (Strings{"hb-show", "category-show-left", "category-not-visible", "category-not-visible"}));
+  test.Advance(0.1);
+  EXPECT_EQ(last(), (Strings{"hb-show", "category-show-left", "category-show-right", "category-not-visible"}));
+  test.Advance(0.1);
+  EXPECT_EQ(last(), (Strings{"hb-show", "category-show-left", "category-show-right", "category-show-left"}));
+  test.Advance(0.5 - test.StepSeconds());
+  EXPECT_TRUE(animations.IsRunning(run));
+  test.Step();
+  EXPECT_FALSE(animations.IsRunning(run));
 }
 
 }  // namespace

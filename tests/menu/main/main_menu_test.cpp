@@ -100,11 +100,14 @@ TEST_P(ShopOrderTest, BackWhileTheShopIsOpenClosesItWithoutQuitting) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrders, ShopOrderTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& order) { return order.param ? "ShopFirst" : "ShopLast"; });
+                         [](const ::testing::TestParamInfo<bool>& order) {
+                           return order.param ? "ShopFirst" : "ShopLast";
+                         });
 
 TEST_F(MenuSceneTest, ReturningFromARoundReopensTheScreenItWasStartedFrom) {
+  using Mode = GameController::GameMode;
   struct Case {
-    GameController::GameMode mode;
+    Mode mode;
     std::string category;
     Strings shown;
     Strings fixedCalls;
@@ -112,13 +115,15 @@ TEST_F(MenuSceneTest, ReturningFromARoundReopensTheScreenItWasStartedFrom) {
   };
   const std::vector<Case> cases = {
       // A fixed level: its category's level choice.
-      {GameController::GameMode::FIXED_ROUND, "general.level2", {"FixedLevelChoice"}, {"SetCategory general", "Setup"}, {}},
+      {Mode::FIXED_ROUND, "general.level2", {"FixedLevelChoice"}, {"SetCategory general", "Setup"}, {}},
+      // The fixed new-level panel hands back the level's category itself.
+      {Mode::FIXED_ROUND, "general", {"FixedLevelChoice"}, {"SetCategory general", "Setup"}, {}},
       // A plain mixed level: its category's level choice.
-      {GameController::GameMode::MIXED_ROUND, "mixed.wonders", {"MixedLevelChoice"}, {}, {"SetCategory mixed", "Setup"}},
+      {Mode::MIXED_ROUND, "mixed.wonders", {"MixedLevelChoice"}, {}, {"SetCategory mixed", "Setup"}},
       // A multi-mode level: the level choice opens that level's modes again.
-      {GameController::GameMode::MIXED_ROUND, "mixed.maps", {}, {}, {"SetCategory mixed", "OnClickLevel mixed.maps"}},
+      {Mode::MIXED_ROUND, "mixed.maps", {}, {}, {"SetCategory mixed", "OnClickLevel mixed.maps"}},
       // The new-content panel hands back a top-level category: that category itself.
-      {GameController::GameMode::MIXED_ROUND, "mixed", {"MixedLevelChoice"}, {}, {"SetCategory mixed", "Setup"}},
+      {Mode::MIXED_ROUND, "mixed", {"MixedLevelChoice"}, {}, {"SetCategory mixed", "Setup"}},
   };
   OpenMenu();
   for (const Case& c : cases) {
