@@ -7,6 +7,8 @@
 #include <map>
 #include <vector>
 
+#include "src/common/multi_image_button.h"
+
 namespace velmora::scenes {
 namespace {
 
@@ -136,7 +138,13 @@ LabelledButton ButtonWithLabel(engine::GameObject& parent, std::string name, std
   out.image = &out.object->AddComponent<engine::Image>();
   out.image->color = style.background;
   Round(*out.image, style.cornerRadius);
-  out.button = &out.object->AddComponent<engine::Button>();
+  if (style.dimWhenDisabled) {
+    auto& tinted = out.object->AddComponent<MultiImageButton>();
+    tinted.targetGraphic = out.image;
+    out.button = &tinted;
+  } else {
+    out.button = &out.object->AddComponent<engine::Button>();
+  }
   engine::GameObject& label = out.object->AddChild("Label");
   label.Rect().Stretch();
   label.Rect().sizeDelta = {-16.0f, 0.0f};  // a little breathing room at the sides

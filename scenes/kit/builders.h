@@ -60,6 +60,8 @@ struct ButtonStyle {
   engine::Color text = palette::Ink;
   float fontSize = font::Button;
   float cornerRadius = radius::Button;
+  // Greys the whole button (label included) while it is not interactable.
+  bool dimWhenDisabled = false;
 };
 struct LabelledButton {
   engine::GameObject* object = nullptr;
