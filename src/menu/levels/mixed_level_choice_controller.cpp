@@ -94,6 +94,8 @@ void MixedLevelChoiceController::GoToMixedLevelModeChoice(const Category& catego
 void MixedLevelChoiceController::GoToGame(const Category& category) {
   setupDone = false;
   CancelFinishSetup();
+  // A level without modes plays its own questions.
+  Data().setProperty(GameplayProperty::GameCategories, Value());
   StartRound(GetWorld(), GameController::GameMode::MIXED_ROUND, category);
 }
 

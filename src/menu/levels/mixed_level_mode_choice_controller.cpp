@@ -103,7 +103,8 @@ void MixedLevelModeChoiceController::GoToNextScreen() {
   if (currentCategory == nullptr) return;
   setupDone = false;
   CancelFinishSetup();
-  StartRound(GetWorld(), GameController::GameMode::MIXED_ROUND, *currentCategory, categoriesChecked);
+  Data().setProperty(GameplayProperty::GameCategories, Value(CategoryListRef(categoriesChecked)));
+  StartRound(GetWorld(), GameController::GameMode::MIXED_ROUND, *currentCategory);
 }
 
 void MixedLevelModeChoiceController::ShowLevelLockedPopup(const Category& category) {

@@ -27,6 +27,12 @@ bool PaidUnlock::TryToUnlock(engine::World& world, ShopController* shop, const C
                              const std::function<void()>& refreshButtons) {
   GameDataManager& data = *GameDataManager::Instance();
   PopupInterfaceController* popup = ScenePopup(world);
+  // The window's button can still be hit while it shrinks away after a purchase: a
+  // second press must not charge again for what is already open.
+  if (data.IsCategoryUnlocked(category.id)) {
+    if (popup != nullptr && popup->IsOpen()) popup->Close();
+    return false;
+  }
   if (data.credits < kPrice) {
     if (popup != nullptr) popup->Close();
     if (shop == nullptr) shop = ShopController::InScene(world);

@@ -27,7 +27,8 @@ class PaidUnlock {
   // Short of the price: closes the popup and opens the shop (`shop`, else the scene's),
   // nothing else changes; false. Otherwise unlocks `category` for good, runs
   // `refreshButtons` so the screen shows it, charges the price, saves, closes the popup
-  // and logs the unlock with the balances after payment; true.
+  // and logs the unlock with the balances after payment; true. A category that is open
+  // already costs nothing and changes nothing; false.
   static bool TryToUnlock(engine::World& world, ShopController* shop, const Category& category,
                           const std::function<void()>& refreshButtons);
 };

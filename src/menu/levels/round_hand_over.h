@@ -2,7 +2,6 @@
 // then the game scene.
 #pragma once
 
-#include "src/common/value.h"
 #include "src/content/content_records.h"
 #include "src/game/session/game_controller.h"
 
@@ -15,9 +14,8 @@ namespace velmora {
 inline constexpr const char* kGameScene = "GameScene";
 
 // "game_state" = "game", "game_mode" = `mode` (as its whole number), "game_category" =
-// `category`, "game_categories" = `modes` (nothing: the level plays its own questions),
-// "game_result" cleared; then loads the game scene at the end of the frame.
-void StartRound(engine::World& world, GameController::GameMode mode, const Category& category,
-                CategoryListRef modes = nullptr);
+// `category`, "game_result" cleared; then loads the game scene at the end of the frame.
+// A mixed level's caller writes "game_categories" itself first.
+void StartRound(engine::World& world, GameController::GameMode mode, const Category& category);
 
 }  // namespace velmora
