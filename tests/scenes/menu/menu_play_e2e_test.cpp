@@ -1,5 +1,5 @@
 // The real velmora program, headless, played from the main menu into the first level
-// by a script of taps on named objects, with screenshots along the way.
+// by a script of taps on named objects, with screenshots along the way, and back.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,7 +76,13 @@ TEST(MenuPlayE2E, FromTheMainMenuIntoTheFirstLevel) {
                                      "screenshot levels.png\n"
                                      "tap FixedLevelButton\n"
                                      "wait 2\n"
-                                     "screenshot question.png\n";
+                                     "screenshot question.png\n"
+#ifdef VELMORA_HAS_GAME_SCENE
+                                     "tap MenuButton\n"
+                                     "wait 1.5\n"
+                                     "screenshot back.png\n"
+#endif
+      ;
   const std::string command = "cd '" + dir.string() + "' && '" VELMORA_BINARY
                               "' --headless --script play.txt --data-dir data >out.txt 2>err.txt";
   const int status = std::system(command.c_str());
@@ -94,6 +100,8 @@ TEST(MenuPlayE2E, FromTheMainMenuIntoTheFirstLevel) {
   const engine::Texture question = Screenshot(dir / "question.png");
   EXPECT_GT(DistinctColours(question), kDrawnScreenColours);
   EXPECT_GT(ChangedPixels(levels, question), 720u * 1280u / 4);
+  // The game's menu button leads back to the list the level was started from.
+  EXPECT_LT(ChangedPixels(levels, Screenshot(dir / "back.png")), 720u * 1280u / 100);
   // A clean run logs nothing.
   EXPECT_EQ(Slurp(dir / "err.txt"), "");
   if (!HasFailure()) fs::remove_all(dir);
