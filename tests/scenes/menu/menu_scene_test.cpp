@@ -87,6 +87,16 @@ class MenuSceneTest : public ::testing::Test {
     ASSERT_EQ(hit, object) << "a tap on " << name << " went to " << (hit != nullptr ? hit->Path() : "nothing");
   }
 
+  // A tap at a canvas point (pixels, y down) that must land on the named object.
+  void TapAt(engine::Vec2 at, std::string_view name) {
+    engine::GameObject* object = test.world.FindObject(name);
+    ASSERT_NE(object, nullptr) << name << " is not shown";
+    ASSERT_EQ(test.world.HitTest(at), object) << name;
+    test.world.PointerDown(at);
+    test.world.PointerUp(at);
+    test.Step();
+  }
+
   bool Shown(std::string_view name) {
     engine::GameObject* object = test.world.FindObject(name);
     return object != nullptr && object->IsActiveInHierarchy();
@@ -257,6 +267,33 @@ TEST_F(MenuSceneTest, TickedModesStartAMixedRound) {
   EXPECT_EQ(ShownScreens(), Screens{"MixedLevelChoice"});
 }
 
+TEST_F(MenuSceneTest, UnlockingInARoundAsksForARatingEverySecondReturn) {
+  auto returnWithUnlock = [&] {
+    Data().setProperty(GameplayProperty::GameMode, static_cast<int>(Mode::FIXED_ROUND));
+    Data().setProperty(GameplayProperty::GameCategory, Data().GetCategory("general.level1"));
+    Data().setProperty(GameplayProperty::GameResult, std::string(GameplayProperty::ResultLevelUnlocked));
+    test.LoadScene("GameScene");
+    ReturnFromGame();
+    test.Step();  // the rating controller's turn
+  };
+  returnWithUnlock();  // a new profile lets the first asking pass
+  auto* popup = test.world.FindComponent<PopupInterfaceController>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->IsOpen());
+
+  returnWithUnlock();
+  popup = test.world.FindComponent<PopupInterfaceController>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->IsOpen());
+  EXPECT_EQ(ShownScreens(), Screens{"FixedLevelChoice"});
+  test.Advance(0.5);
+  TapOn("LikeYesButton");
+  test.Advance(0.5);
+  TapOn("RateYesButton");
+  EXPECT_EQ(urls.opened, std::vector<std::string>{"market://details?id=com.brandelle.velmora"});
+  EXPECT_EQ(Data().showRatePopupCounter, -1);
+}
+
 TEST_F(MenuSceneTest, BackKeyLeavesTheCategoriesAndThenQuits) {
   TapOn("StartButton");
   test.Advance(0.6);
@@ -285,6 +322,9 @@ TEST_F(MenuSceneTest, ACardsQuizStartsTheGameAndTheWayBackReopensTheCard) {
 
   TapOn("InfoCardButton");  // the first card of the grid
   EXPECT_TRUE(Shown("FullInfoCard"));
+  TapAt({360.0f, 1250.0f}, "ClosingArea");  // below the card
+  EXPECT_FALSE(Shown("FullInfoCard"));
+  TapOn("InfoCardButton");
   TapOn("NextCardButton");
   TapOn("TriviaButton");
   test.Step();  // the load runs at the end of the frame
@@ -307,11 +347,20 @@ TEST_F(MenuSceneTest, ACardsQuizStartsTheGameAndTheWayBackReopensTheCard) {
   ASSERT_NE(name, nullptr);
   EXPECT_NE(name->Value().find(menu::UpperCase(Data().infoCards[1].shortName)), std::string::npos)
       << name->Value();
+
+  TapOn("CloseCardButton");
+  test.Advance(1.0);
+  TapOn("CardBackButton");
+  EXPECT_EQ(ShownScreens(), Screens{"CategoryChoice"});
 }
 
 TEST_F(MenuSceneTest, SettingsFeedbackAndShopGiveWayToTheBackKeyWithoutQuitting) {
   TapOn("SettingsButton");
   test.Advance(0.5);
+  TapOn("SoundsButton");
+  TapOn("MusicButton");
+  EXPECT_FALSE(SoundManager::Instance()->IsSoundOn());
+  EXPECT_FALSE(SoundManager::Instance()->IsMusicOn());
   TapOn("FeedbackButton");
   auto* popup = test.world.FindComponent<PopupInterfaceController>();
   ASSERT_NE(popup, nullptr);
@@ -325,11 +374,7 @@ TEST_F(MenuSceneTest, SettingsFeedbackAndShopGiveWayToTheBackKeyWithoutQuitting)
   EXPECT_FALSE(Shown("SettingsOverlay"));
   test.Advance(0.5);  // the panel slides out of the way
   TapOn("SettingsButton");
-  const engine::Vec2 besidePanel{650.0f, 640.0f};
-  EXPECT_EQ(test.world.HitTest(besidePanel), test.world.FindObject("SettingsOverlay"));
-  test.world.PointerDown(besidePanel);
-  test.world.PointerUp(besidePanel);
-  test.Step();
+  TapAt({650.0f, 640.0f}, "SettingsOverlay");  // beside the panel
   EXPECT_FALSE(Shown("SettingsOverlay"));
   test.Advance(0.5);
   TapOn("ShopButton");
