@@ -189,7 +189,8 @@ void BuildCategoryChoice(engine::World& world, engine::GameObject& screen, Scree
   };
   engine::GameObject** containers[] = {&animations.Category1Container, &animations.Category2Container,
                                        &animations.Category3Container};
-  float y = 240.0f;
+  Label(screen, "Hint", "CHOOSE HOW YOU WANT TO PLAY", {0.0f, 385.0f}, {640.0f, 50.0f}, {font::Small, palette::Muted});
+  float y = 195.0f;
   int i = 0;
   for (const CategoryLook& look : looks) {
     engine::GameObject& container =
