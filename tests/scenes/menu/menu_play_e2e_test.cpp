@@ -113,4 +113,35 @@ TEST(MenuPlayE2E, FromTheMainMenuIntoTheFirstLevel) {
 #endif
 }
 
+#ifdef VELMORA_HAS_GAME_SCENE
+TEST(MenuPlayE2E, AnInfoCardsQuizStartsItsLearningRound) {
+  const fs::path dir = fs::temp_directory_path() / ("velmora_menu_learn_" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "play.txt") << "wait 0.5\n"
+                                     "tap StartButton\n"
+                                     "wait 0.8\n"
+                                     "tap Category_learn\n"
+                                     "wait 1.2\n"
+                                     "tap InfoCardButton\n"
+                                     "wait 0.5\n"
+                                     "screenshot card.png\n"
+                                     "tap TriviaButton\n"
+                                     "wait 2\n"
+                                     "screenshot question.png\n";
+  const std::string command = "cd '" + dir.string() + "' && '" VELMORA_BINARY
+                              "' --headless --script play.txt --data-dir data >out.txt 2>err.txt";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << Slurp(dir / "err.txt");
+  const engine::Texture card = Screenshot(dir / "card.png");
+  const engine::Texture question = Screenshot(dir / "question.png");
+  EXPECT_GT(DistinctColours(card), kDrawnScreenColours);
+  EXPECT_GT(DistinctColours(question), kDrawnScreenColours);
+  EXPECT_GT(ChangedPixels(card, question), 720u * 1280u / 4);
+  EXPECT_EQ(Slurp(dir / "err.txt"), "");
+  if (!HasFailure()) fs::remove_all(dir);
+}
+#endif
+
 }  // namespace
