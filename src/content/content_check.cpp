@@ -364,6 +364,17 @@ class Checker {
           need("tf", quota.tf);
           need("guess", quota.guess);
         } else if (top.mixedPointsCategory) {
+          // Only points-unlocked levels open by points and earn points per answer; a
+          // plain level without the flag could only ever be bought.
+          if (!level.IsPointsUnlocked()) {
+            Problem(ResourceFile("categories"), level.id,
+                    "a mixed level must be points-unlocked: set \"mixedPointsCategory\" (or \"multiModeCategory\")");
+          }
+          for (const Category& mode : level.categories) {
+            if (level.multiModeCategory && !mode.modeCategory) {
+              Problem(ResourceFile("categories"), mode.id, "a mode of a multi-mode level must set \"modeCategory\"");
+            }
+          }
           std::vector<const Category*> pools;
           if (level.multiModeCategory) {
             for (const Category& mode : level.categories) pools.push_back(&mode);

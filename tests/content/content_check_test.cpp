@@ -1,6 +1,8 @@
 // The content check finds every problem of a pack and says where it is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 
@@ -16,7 +18,7 @@ class ContentCheckTest : public ::testing::Test {
     folder.Resource("categories", R"({"categories":[
       {"id":"general","fixedPointsCategory":true,"categories":[{"id":"general.level1","categoryPointsNeeded":1}]},
       {"id":"mixed","mixedPointsCategory":true,"categories":[
-        {"id":"mixed.a","categoryPointsNeeded":0,"categoryImage":"icon-a","categoryColor":"#00897b"}]},
+        {"id":"mixed.a","mixedPointsCategory":true,"categoryPointsNeeded":0,"categoryImage":"icon-a","categoryColor":"#00897b"}]},
       {"id":"learn","infoCardsCategory":true}]})");
     std::string abcd, tf;
     for (int i = 0; i < 6; ++i) {
@@ -117,6 +119,25 @@ TEST_F(ContentCheckTest, QuotasPoolsCardsAndPictures) {
       "images/map-peru.jpg: Resources/infoCards.json infoCards[0] (Inca): map-peru",
   };
   EXPECT_EQ(problems, expected);
+}
+
+// A plain mixed level without the points flag can never open by points, and a mode
+// without its flag earns nothing: both are reported.
+TEST_F(ContentCheckTest, MixedLevelsAndModesMustBePointsUnlocked) {
+  folder.Resource("categories", R"({"categories":[
+      {"id":"general","fixedPointsCategory":true,"categories":[{"id":"general.level1","categoryPointsNeeded":1}]},
+      {"id":"mixed","mixedPointsCategory":true,"categories":[
+        {"id":"mixed.a","categoryPointsNeeded":0,"categoryImage":"icon-a","categoryColor":"#00897b"},
+        {"id":"mixed.m","multiModeCategory":true,"categoryPointsNeeded":0,"categoryImage":"icon-a","categoryColor":"#00897b",
+         "categories":[{"id":"mixed.m.1","categoryPointsNeeded":0}]}]},
+      {"id":"learn","infoCardsCategory":true}]})");
+  std::vector<std::string> problems = Problems();
+  auto has = [&](const std::string& text) {
+    return std::find(problems.begin(), problems.end(), text) != problems.end();
+  };
+  EXPECT_TRUE(has("Resources/categories.json: mixed.a: a mixed level must be points-unlocked: set "
+                  "\"mixedPointsCategory\" (or \"multiModeCategory\")"));
+  EXPECT_TRUE(has("Resources/categories.json: mixed.m.1: a mode of a multi-mode level must set \"modeCategory\""));
 }
 
 }  // namespace

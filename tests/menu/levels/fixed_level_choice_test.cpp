@@ -182,8 +182,7 @@ TEST_F(FixedLevelChoiceTest, StartingALevelHandsItOverAndTheMenuReturnsToItsList
 
   ASSERT_NE(test.Tap(FixedButton(0).Object()), nullptr);
   EXPECT_EQ(Played("menu-click"), clicks + 1);
-  EXPECT_FALSE(fixedLevels->setupDone);
-  test.Step();  // the load ran at the end of the tap's frame
+  // The tap's frame ended with the load of the game scene.
   ASSERT_EQ(gameSceneProperties.size(), 1u);
   const Handover& h = gameSceneProperties[0];
   EXPECT_EQ(h.gameState, "game");

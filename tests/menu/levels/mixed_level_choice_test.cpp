@@ -74,7 +74,6 @@ TEST_F(MixedLevelChoiceTest, APlainLevelStartsAMixedRoundOfItsOwnQuestions) {
 
   ASSERT_NE(test.Tap(MixedButton(0).Object()), nullptr);
   EXPECT_EQ(Played("menu-click"), clicks + 1);
-  test.Step();
   ASSERT_EQ(gameSceneProperties.size(), 1u);
   const Handover& h = gameSceneProperties[0];
   EXPECT_EQ(h.gameState, "game");
@@ -185,7 +184,6 @@ TEST_F(MixedLevelChoiceTest, TheRoundGetsTheTickedModesInTickOrderAndComesBackTo
 
   ASSERT_EQ(test.Tap(*startButton), startButton);
   EXPECT_EQ(Played("menu-click"), clicks + 1);
-  test.Step();
   ASSERT_EQ(gameSceneProperties.size(), 1u);
   const Handover& h = gameSceneProperties[0];
   EXPECT_EQ(h.gameState, "game");
