@@ -100,4 +100,29 @@ engine::TextureRef TickTexture() {
   return tick;
 }
 
+engine::TextureRef SpeakerTexture(bool on) {
+  static engine::TextureRef speakerOn, speakerOff;
+  engine::TextureRef& slot = on ? speakerOn : speakerOff;
+  if (slot && !slot->Empty()) return slot;
+  auto speaker = [](float x, float y) {
+    const bool box = x > -0.75f && x < -0.35f && std::abs(y) < 0.25f;
+    // The cone widens from the box to the right.
+    const bool cone = x >= -0.35f && x < 0.05f && std::abs(y) < 0.25f + (x + 0.35f) * 1.2f;
+    return box || cone;
+  };
+  auto wave = [](float x, float y, float r) {
+    const float d = std::hypot(x - 0.05f, y);
+    return x > 0.15f && std::abs(d - r) < 0.07f && std::abs(y) < (x - 0.05f) * 1.3f;
+  };
+  if (on) {
+    slot = Draw("speaker-on", [=](float x, float y) { return speaker(x, y) || wave(x, y, 0.35f) || wave(x, y, 0.62f); });
+  } else {
+    const engine::Vec2 a{0.25f, 0.3f}, b{0.8f, -0.3f}, c{0.25f, -0.3f}, d{0.8f, 0.3f};
+    slot = Draw("speaker-off", [=](float x, float y) {
+      return speaker(x, y) || SegmentDistance(x, y, a, b) < 0.08f || SegmentDistance(x, y, c, d) < 0.08f;
+    });
+  }
+  return slot;
+}
+
 }  // namespace velmora::menu_scene

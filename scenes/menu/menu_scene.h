@@ -4,7 +4,7 @@
 //
 // Objects a script can tap (a name taps the first shown object that carries it):
 //   main menu      "StartButton", "RateButton", "MoreQuizzesButton", "ShopButton",
-//                  "SettingsButton"; the mascot "Mascot" with its "DialogueBubble"
+//                  "SettingsButton", "MuteButton"; the mascot "Mascot" with its "DialogueBubble"
 //   settings       "SoundsButton", "MusicButton", "RateGameButton", "FeedbackButton",
 //                  "MoreGamesButton", "SettingsShopButton", "SettingsCloseButton"; the
 //                  dimmer beside the open panel "SettingsOverlay"

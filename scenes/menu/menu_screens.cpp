@@ -9,6 +9,7 @@
 #include "scenes/kit/builders.h"
 #include "scenes/kit/look.h"
 #include "scenes/kit/pictures.h"
+#include "scenes/menu/menu_pictures.h"
 #include "src/common/main_character_controller.h"
 #include "src/common/simple_object_pool.h"
 #include "src/menu/categories/category_button.h"
@@ -24,6 +25,7 @@
 #include "src/menu/main/main_menu_controller.h"
 #include "src/services/feedback/settings_panel_controller.h"
 #include "src/services/shop_controller.h"
+#include "src/services/sound_button.h"
 
 namespace velmora::menu_scene {
 
@@ -153,6 +155,16 @@ void BuildMainMenu(engine::World& world, engine::GameObject& screen, Screens& ou
   OnClick(*shop.button, [c = &controller] { c->OnClickShop(); });
   animations.ShopButtonContainer = &shopBox;
   controller.ShopButtonContainer = &shopBox;
+
+  // The master mute, in the corner opposite the settings.
+  engine::GameObject& mute = screen.AddChild("MuteButton");
+  Pin(mute, {1.0f, 1.0f}, {-30.0f, -30.0f}, {96.0f, 96.0f});
+  mute.AddComponent<engine::Image>(CircleTexture(), palette::NavyLight);
+  engine::Image& speaker = Picture(mute, "Icon", SpeakerTexture(true), {0.0f, 0.0f}, {60.0f, 60.0f}, palette::Cream);
+  auto& muteButton = speaker.Object().AddComponent<SoundButton>();
+  muteButton.soundsOnSprite = SpeakerTexture(true);
+  muteButton.soundsOffSprite = SpeakerTexture(false);
+  mute.AddComponent<engine::Button>().onClick.AddListener([b = &muteButton] { b->OnClick(); });
 
   BuildMascot(world, screen);
   out.settings = &BuildSettings(world, screen);

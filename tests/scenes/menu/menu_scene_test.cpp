@@ -391,6 +391,11 @@ TEST_F(MenuSceneTest, SettingsFeedbackAndShopGiveWayToTheBackKeyWithoutQuitting)
   EXPECT_FALSE(shop->IsShown());
   EXPECT_FALSE(test.world.QuitRequested());
 
+  TapOn("MuteButton");
+  EXPECT_EQ(test.world.Audio().MasterVolume(), 0.0f);
+  TapOn("MuteButton");
+  EXPECT_EQ(test.world.Audio().MasterVolume(), 1.0f);
+
   TapOn("RateButton");
   TapOn("MoreQuizzesButton");
   EXPECT_EQ(urls.opened, (std::vector<std::string>{"market://details?id=com.brandelle.velmora",
