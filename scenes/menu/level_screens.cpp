@@ -26,7 +26,7 @@ namespace {
 
 using namespace scenes;
 
-constexpr float kRowWidth = 660.0f;  // canvas units
+constexpr float kRowWidth = 660.0f;                  // canvas units
 constexpr float kSubBarY = -kHeadingHeight - 50.0f;  // from the top edge, canvas units
 
 const LabelStyle kTinyBold{font::Tiny, palette::Cream, engine::TextAlign::MiddleCenter, true};
@@ -97,8 +97,8 @@ engine::ObjectTemplate FixedLevelButtonTemplate() {
                              {font::Heading, palette::Cream, engine::TextAlign::MiddleCenter, true});
 
     level.difficultyImage = &Pill(copy, "Difficulty", {-40.0f, 32.0f}, {230.0f, 44.0f}, palette::Muted);
-    level.difficultyText = &Label(level.difficultyImage->Object(), "Label", "", {0.0f, 0.0f}, {220.0f, 40.0f},
-                                  kTinyBold);
+    level.difficultyText =
+        &Label(level.difficultyImage->Object(), "Label", "", {0.0f, 0.0f}, {220.0f, 40.0f}, kTinyBold);
     level.stateImage = &Pill(copy, "State", {-40.0f, -30.0f}, {250.0f, 48.0f}, palette::Muted);
     level.stateText = &Label(level.stateImage->Object(), "Label", "", {0.0f, 0.0f}, {240.0f, 44.0f}, kTinyBold);
 
@@ -166,11 +166,10 @@ engine::ObjectTemplate MixedLevelButtonTemplate() {
     level.levelText = &Label(copy, "Level", "", {0.0f, 58.0f}, {360.0f, 34.0f}, {font::Tiny, palette::GoldLight});
     level.nameLeftText = &Label(copy, "NameLeft", "", {0.0f, 20.0f}, {380.0f, 44.0f},
                                 {font::Body, palette::Cream, engine::TextAlign::MiddleCenter, true});
-    level.nameRightText = &Label(copy, "NameRight", "", {0.0f, -18.0f}, {380.0f, 34.0f},
-                                 {font::Small, palette::Muted});
+    level.nameRightText = &Label(copy, "NameRight", "", {0.0f, -18.0f}, {380.0f, 34.0f}, {font::Small, palette::Muted});
     level.pointsBackgroundImage = &Pill(copy, "PointsBack", {0.0f, -56.0f}, {360.0f, 40.0f}, palette::Correct);
-    level.pointsText = &Label(level.pointsBackgroundImage->Object(), "Points", "", {0.0f, 0.0f}, {350.0f, 36.0f},
-                              kTinyBold);
+    level.pointsText =
+        &Label(level.pointsBackgroundImage->Object(), "Points", "", {0.0f, 0.0f}, {350.0f, 36.0f}, kTinyBold);
   });
 }
 
@@ -190,13 +189,13 @@ engine::ObjectTemplate ModeButtonTemplate() {
     mode.checkboxImage->raycastTarget = false;
     Card(mode.checkboxImage->Object(), "Well", {0.0f, 0.0f}, {66.0f, 66.0f}, palette::Navy, 12.0f).raycastTarget =
         false;
-    mode.checkboxTickImage = &Picture(mode.checkboxImage->Object(), "Tick", TickTexture(), {0.0f, 0.0f},
-                                      {60.0f, 60.0f}, palette::GoldLight);
+    mode.checkboxTickImage =
+        &Picture(mode.checkboxImage->Object(), "Tick", TickTexture(), {0.0f, 0.0f}, {60.0f, 60.0f}, palette::GoldLight);
     mode.nameText = &Label(copy, "Name", "", {10.0f, 28.0f}, {400.0f, 48.0f},
                            {font::Body, palette::Cream, engine::TextAlign::MiddleLeft, true});
     mode.pointsBackgroundImage = &Pill(copy, "PointsBack", {10.0f, -32.0f}, {400.0f, 42.0f}, palette::Correct);
-    mode.pointsText = &Label(mode.pointsBackgroundImage->Object(), "Points", "", {0.0f, 0.0f}, {390.0f, 38.0f},
-                             kTinyBold);
+    mode.pointsText =
+        &Label(mode.pointsBackgroundImage->Object(), "Points", "", {0.0f, 0.0f}, {390.0f, 38.0f}, kTinyBold);
     mode.lockedIcon = &Pill(copy, "Locked", {262.0f, 0.0f}, {110.0f, 44.0f}, palette::Wrong);
     Label(mode.lockedIcon->Object(), "Label", "LOCKED", {0.0f, 0.0f}, {104.0f, 40.0f}, kTinyBold);
   });

@@ -115,7 +115,8 @@ engine::TextureRef SpeakerTexture(bool on) {
     return x > 0.15f && std::abs(d - r) < 0.07f && std::abs(y) < (x - 0.05f) * 1.3f;
   };
   if (on) {
-    slot = Draw("speaker-on", [=](float x, float y) { return speaker(x, y) || wave(x, y, 0.35f) || wave(x, y, 0.62f); });
+    slot =
+        Draw("speaker-on", [=](float x, float y) { return speaker(x, y) || wave(x, y, 0.35f) || wave(x, y, 0.62f); });
   } else {
     const engine::Vec2 a{0.25f, 0.3f}, b{0.8f, -0.3f}, c{0.25f, -0.3f}, d{0.8f, 0.3f};
     slot = Draw("speaker-off", [=](float x, float y) {

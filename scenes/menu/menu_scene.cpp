@@ -49,13 +49,13 @@ void BuildBackground(engine::World& world) {
   auto& background = root.AddComponent<BackgroundController>();
 
   // Wider than the canvas so that a slide never shows an edge.
-  engine::Image& ground = Picture(root, "BackgroundImage", nullptr, {0.0f, 0.0f}, {kCanvas.x + 240.0f, kCanvas.y},
-                                  palette::NavyDeep);
+  engine::Image& ground =
+      Picture(root, "BackgroundImage", nullptr, {0.0f, 0.0f}, {kCanvas.x + 240.0f, kCanvas.y}, palette::NavyDeep);
   Animate(ground.Object(), {"move-left", "move-right"});
   background.BackgroundImage = &ground.Object();
 
-  engine::Image& statue = Picture(root, "BackgroundStatueImage", Icon(world, "classical-building"),
-                                  {150.0f, -380.0f}, {520.0f, 520.0f}, engine::Color{1.0f, 1.0f, 1.0f, 0.07f});
+  engine::Image& statue = Picture(root, "BackgroundStatueImage", Icon(world, "classical-building"), {150.0f, -380.0f},
+                                  {520.0f, 520.0f}, engine::Color{1.0f, 1.0f, 1.0f, 0.07f});
   Animate(statue.Object(), {"move-left-statue", "move-right-statue"});
   background.BackgroundStatueImage = &statue.Object();
 }

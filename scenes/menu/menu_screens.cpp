@@ -2,6 +2,7 @@
 #include "scenes/menu/menu_screens.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/ui/animator.h"
 #include "engine/ui/scroll_view.h"
@@ -33,7 +34,6 @@ namespace {
 
 using namespace scenes;
 
-
 engine::GameObject& Screen(engine::GameObject& parent, const char* name, bool shown) {
   engine::GameObject& screen = FullScreen(parent, name);
   screen.SetActive(shown);
@@ -56,7 +56,8 @@ void BuildMascot(engine::World& world, engine::GameObject& screen) {
   // The bubble to the mascot's upper right; it waits out of sight until the first line.
   engine::GameObject& bubble = Box(mascot, "DialogueBubble", {265.0f, 75.0f}, {330.0f, 110.0f});
   Card(bubble, "Shape", {0.0f, 0.0f}, {330.0f, 110.0f}, palette::Parchment, radius::Pill).raycastTarget = false;
-  Label(bubble, "Line", "", {0.0f, 0.0f}, {300.0f, 90.0f}, {font::Body, palette::Ink, engine::TextAlign::MiddleCenter, true});
+  Label(bubble, "Line", "", {0.0f, 0.0f}, {300.0f, 90.0f},
+        {font::Body, palette::Ink, engine::TextAlign::MiddleCenter, true});
   Animate(bubble, {"fade-in", "fade-out"});
   bubble.Rect().opacity = 0.0f;
   character.DialogueBubble = &bubble;
@@ -142,8 +143,8 @@ void BuildMainMenu(engine::World& world, engine::GameObject& screen, Screens& ou
   LabelledButton rate = ButtonWithLabel(rateMore, "RateButton", "RATE US", {-152.0f, 0.0f}, {290.0f, 96.0f},
                                         {palette::Teal, palette::Cream, font::Button});
   OnClick(*rate.button, [c = &controller] { c->OnClickRate(); });
-  LabelledButton more = ButtonWithLabel(rateMore, "MoreQuizzesButton", "MORE QUIZZES", {152.0f, 0.0f},
-                                        {290.0f, 96.0f}, {palette::Teal, palette::Cream, font::Button});
+  LabelledButton more = ButtonWithLabel(rateMore, "MoreQuizzesButton", "MORE QUIZZES", {152.0f, 0.0f}, {290.0f, 96.0f},
+                                        {palette::Teal, palette::Cream, font::Button});
   OnClick(*more.button, [c = &controller] { c->OnClickMoreQuizzes(); });
   animations.RateMoreContainer = &rateMore;
 
@@ -195,8 +196,10 @@ void BuildCategoryChoice(engine::World& world, engine::GameObject& screen, Scree
   OnClick(*heading.back, [c = &controller] { c->GoBack(); });
 
   const CategoryLook looks[] = {
-      {"general", "HISTORY LEVELS", "TEN QUESTIONS, THREE LIVES", "scroll", "LEVEL", "1", false, palette::Rgb(12, 64, 148)},
-      {"mixed", "MIXED ROUNDS", "MAPS, PICTURES AND TIMELINES", "world-map", "POINTS", "0", false, palette::Rgb(0, 120, 108)},
+      {"general", "HISTORY LEVELS", "TEN QUESTIONS, THREE LIVES", "scroll", "LEVEL", "1", false,
+       palette::Rgb(12, 64, 148)},
+      {"mixed", "MIXED ROUNDS", "MAPS, PICTURES AND TIMELINES", "world-map", "POINTS", "0", false,
+       palette::Rgb(0, 120, 108)},
       {"learn", "LEARN", "PEOPLE AND TOPICS", "books", "INFO", "CARDS", true, palette::Rgb(150, 96, 20)},
   };
   engine::GameObject** containers[] = {&animations.Category1Container, &animations.Category2Container,
@@ -211,8 +214,8 @@ void BuildCategoryChoice(engine::World& world, engine::GameObject& screen, Scree
                         "category-hide-right"});
     *containers[i] = &container;
 
-    engine::Image& card = Card(container, std::string("Category_") + look.id, {0.0f, 0.0f}, {640.0f, 230.0f},
-                               look.colour);
+    engine::Image& card =
+        Card(container, std::string("Category_") + look.id, {0.0f, 0.0f}, {640.0f, 230.0f}, look.colour);
     engine::GameObject& face = card.Object();
     auto& button = face.AddComponent<engine::Button>();
     auto& categoryButton = face.AddComponent<CategoryButton>();
@@ -229,8 +232,7 @@ void BuildCategoryChoice(engine::World& world, engine::GameObject& screen, Scree
     Label(face, "Caption", look.caption, {245.0f, 40.0f}, {120.0f, 40.0f}, {font::Tiny, palette::GoldLight});
     categoryButton.CurrentLevelText =
         &Label(face, "Progress", look.value, {245.0f, -15.0f}, {120.0f, 70.0f},
-               {look.wordValue ? font::Small : font::Heading, palette::Cream, engine::TextAlign::MiddleCenter,
-                true});
+               {look.wordValue ? font::Small : font::Heading, palette::Cream, engine::TextAlign::MiddleCenter, true});
     controller.CategoryButtons.push_back(&categoryButton);
     y -= 270.0f;
     ++i;

@@ -2,10 +2,10 @@
 // scene's shop and rating popup once those exist.
 #pragma once
 
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-
-#include <string>
 
 namespace engine {
 class Button;

@@ -32,8 +32,8 @@ engine::Texture Screenshot(const fs::path& file) {
   engine::Texture picture;
   const std::string bytes = Slurp(file);
   std::string error;
-  const bool decoded = engine::DecodeImage(
-      std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), picture, &error);
+  const bool decoded = engine::DecodeImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+                                           picture, &error);
   EXPECT_TRUE(decoded) << file << ": " << error;
   EXPECT_EQ(picture.Width(), 720);
   EXPECT_EQ(picture.Height(), 1280);
@@ -56,6 +56,15 @@ std::size_t ChangedPixels(const engine::Texture& a, const engine::Texture& b) {
         a.Pixels()[i + 2] != b.Pixels()[i + 2])
       ++changed;
   return changed;
+}
+
+// Runs the program headless on `dir`/play.txt with a fresh data folder there; its exit
+// code, or -1 when it did not exit normally.
+int PlayScript(const fs::path& dir) {
+  const std::string command = "cd '" + dir.string() + "' && '" VELMORA_BINARY
+                              "' --headless --script play.txt --data-dir data >out.txt 2>err.txt";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // Text, pictures and shapes give a drawn screen thousands of colours (anti-aliasing);
@@ -83,11 +92,7 @@ TEST(MenuPlayE2E, FromTheMainMenuIntoTheFirstLevel) {
                                      "screenshot back.png\n"
 #endif
       ;
-  const std::string command = "cd '" + dir.string() + "' && '" VELMORA_BINARY
-                              "' --headless --script play.txt --data-dir data >out.txt 2>err.txt";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << Slurp(dir / "err.txt");
+  ASSERT_EQ(PlayScript(dir), 0) << Slurp(dir / "err.txt");
 
   const engine::Texture menu = Screenshot(dir / "menu.png");
   const engine::Texture levels = Screenshot(dir / "levels.png");
@@ -129,11 +134,7 @@ TEST(MenuPlayE2E, AnInfoCardsQuizStartsItsLearningRound) {
                                      "tap TriviaButton\n"
                                      "wait 2\n"
                                      "screenshot question.png\n";
-  const std::string command = "cd '" + dir.string() + "' && '" VELMORA_BINARY
-                              "' --headless --script play.txt --data-dir data >out.txt 2>err.txt";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << Slurp(dir / "err.txt");
+  ASSERT_EQ(PlayScript(dir), 0) << Slurp(dir / "err.txt");
   const engine::Texture card = Screenshot(dir / "card.png");
   const engine::Texture question = Screenshot(dir / "question.png");
   EXPECT_GT(DistinctColours(card), kDrawnScreenColours);

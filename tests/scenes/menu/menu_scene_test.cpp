@@ -2,6 +2,8 @@
 // folder, played through real taps and back-key presses. Any warning or error logged
 // while it runs (an unwired field, an animation state a builder forgot, a missing
 // picture or sound) fails the test.
+#include "scenes/menu/menu_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +19,6 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/text.h"
 #include "platform/testing/recording_url_opener.h"
-#include "scenes/menu/menu_scene.h"
 #include "src/common/main_character_controller.h"
 #include "src/game/session/game_controller.h"
 #include "src/menu/info_cards/card_display.h"
@@ -345,8 +346,7 @@ TEST_F(MenuSceneTest, ACardsQuizStartsTheGameAndTheWayBackReopensTheCard) {
   EXPECT_TRUE(Shown("FullInfoCard"));
   engine::Text* name = TextOf("FullInfoCard", "FullName");
   ASSERT_NE(name, nullptr);
-  EXPECT_NE(name->Value().find(menu::UpperCase(Data().infoCards[1].shortName)), std::string::npos)
-      << name->Value();
+  EXPECT_NE(name->Value().find(menu::UpperCase(Data().infoCards[1].shortName)), std::string::npos) << name->Value();
 
   TapOn("CloseCardButton");
   test.Advance(1.0);
@@ -398,8 +398,8 @@ TEST_F(MenuSceneTest, SettingsFeedbackAndShopGiveWayToTheBackKeyWithoutQuitting)
 
   TapOn("RateButton");
   TapOn("MoreQuizzesButton");
-  EXPECT_EQ(urls.opened, (std::vector<std::string>{"market://details?id=com.brandelle.velmora",
-                                                   "market://search?q=pub:Brandelle"}));
+  EXPECT_EQ(urls.opened,
+            (std::vector<std::string>{"market://details?id=com.brandelle.velmora", "market://search?q=pub:Brandelle"}));
 }
 
 }  // namespace
