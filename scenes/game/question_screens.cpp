@@ -43,12 +43,12 @@ using engine::Vec2;
 constexpr Vec2 kTextQuestionCenter{0.0f, 300.0f};
 constexpr Vec2 kTextQuestionSize{660.0f, 320.0f};
 constexpr Vec2 kPictureCenter{0.0f, 352.0f};
-constexpr Vec2 kPictureSize{420.0f, 236.0f};
+constexpr float kPictureScale = 0.5f;
 constexpr Vec2 kPictureQuestionCenter{0.0f, 140.0f};
 constexpr Vec2 kPictureQuestionSize{660.0f, 164.0f};
 constexpr Vec2 kAnswersCenter{0.0f, -170.0f};
 constexpr Vec2 kAnswersSize{680.0f, 560.0f};
-constexpr Vec2 kPictureAnswersCenter{0.0f, -200.0f};
+constexpr Vec2 kPictureAnswersCenter{0.0f, -170.0f};
 constexpr Vec2 kPictureAnswersSize{680.0f, 480.0f};
 constexpr Vec2 kContextButtonSize{220.0f, 84.0f};
 constexpr float kHintX = -240.0f;
@@ -69,13 +69,19 @@ engine::Text& QuestionCard(GameObject& screen, Vec2 center, Vec2 size, float fon
                {fontSize, palette::Cream, engine::TextAlign::MiddleCenter, false});
 }
 
-// A framed picture that fades in and out.
-engine::Image& PicturePanel(GameObject& screen, Vec2 center, Vec2 size, GameObject*& panel) {
-  engine::Image& frame = Card(screen, "ImageQuestionPanel", center, size, palette::Gold, radius::Card);
+// A framed picture that fades in and out. The screens give the picture its own pixel
+// size (600 x 450 for every content picture); `scale` fits that into the frame.
+constexpr Vec2 kContentPictureSize{600.0f, 450.0f};
+constexpr float kFrame = 8.0f;  // canvas units of gold around the picture
+engine::Image& PicturePanel(GameObject& screen, Vec2 center, float scale, GameObject*& panel) {
+  const Vec2 size = kContentPictureSize * scale + Vec2{2.0f * kFrame, 2.0f * kFrame};
+  engine::Image& frame = Card(screen, "ImageQuestionPanel", center, size, palette::Gold, radius::Card * 0.5f);
   frame.raycastTarget = false;
   panel = &frame.Object();
   Animate(*panel, {"fade-in", "fade-out", "not-visible"}).defaultState = "not-visible";
-  return Picture(*panel, "QuestionImage", nullptr, {0.0f, 0.0f}, {size.x - 16.0f, size.y - 16.0f}, engine::Color::White());
+  engine::Image& picture = Picture(*panel, "QuestionImage", nullptr, {0.0f, 0.0f}, kContentPictureSize);
+  picture.Object().Rect().localScale = {scale, scale};
+  return picture;
 }
 
 // Hint and skip: they pop in once the answers are up, so they start out of sight.
@@ -133,6 +139,7 @@ engine::ObjectTemplate PictureAnswerTemplate() {
     picture.Rect().sizeDelta = {-20.0f, -20.0f};  // the background shows as a frame
     auto& image = picture.AddComponent<engine::Image>();
     image.raycastTarget = false;
+    image.uv = {0.125f, 0.0f, 0.75f, 1.0f};  // the square middle of a 4:3 picture
     answer.ButtonImage = &background;
     answer.Image = &image;
   }));
@@ -185,7 +192,7 @@ void BuildTextTrueFalse(GameObject& parent, GameController& game) {
 void BuildImageTrueFalse(GameObject& parent, GameController& game) {
   GameObject& root = MakeScreen(parent, "ImageTrueFalse");
   auto& screen = root.AddComponent<ImageTrueFalseController>();
-  screen.QuestionImage = &PicturePanel(root, kPictureCenter, kPictureSize, screen.ImageQuestionPanel);
+  screen.QuestionImage = &PicturePanel(root, kPictureCenter, kPictureScale, screen.ImageQuestionPanel);
   screen.QuestionText = &QuestionCard(root, {0.0f, 80.0f}, {660.0f, 230.0f}, font::Body, screen.QuestionScrollView);
   screen.TrueButton = &TrueFalseAnswer(root, screen, "TrueButton", "TRUE", -170.0f, palette::Correct);
   screen.FalseButton = &TrueFalseAnswer(root, screen, "FalseButton", "FALSE", 170.0f, palette::Wrong);
@@ -206,7 +213,7 @@ void BuildChoiceScreens(GameObject& parent, GameController& game) {
 
   auto& picture = ChoiceScreen<ImageABCDController>(parent, "ImageABCD", TextAnswerTemplate(), kAnswersCenter,
                                                     kAnswersSize);
-  picture.QuestionImage = &PicturePanel(picture.Object(), kPictureCenter, kPictureSize, picture.ImageQuestionPanel);
+  picture.QuestionImage = &PicturePanel(picture.Object(), kPictureCenter, kPictureScale, picture.ImageQuestionPanel);
   picture.QuestionText = &QuestionCard(picture.Object(), kPictureQuestionCenter, kPictureQuestionSize, font::Small + 2.0f,
                                        picture.QuestionScrollView);
   game.ImageABCD = &picture.Object();
@@ -215,10 +222,10 @@ void BuildChoiceScreens(GameObject& parent, GameController& game) {
 void BuildPickEarliest(GameObject& parent, GameController& game) {
   GameObject& root = MakeScreen(parent, "PickEarliest");
   auto& screen = root.AddComponent<PickEarliestController>();
-  engine::Image& circle = Picture(root, "QuestionCircle", CircleTexture(), {0.0f, 300.0f}, {300.0f, 300.0f}, palette::Navy);
+  engine::Image& circle = Picture(root, "QuestionCircle", CircleTexture(), {0.0f, 300.0f}, {300.0f, 300.0f}, palette::Gold);
   screen.QuestionCircle = &circle.Object();
   Animate(circle.Object(), {"enlarge"});
-  Picture(circle.Object(), "Ring", CircleTexture(), {0.0f, 0.0f}, {284.0f, 284.0f}, palette::Gold.WithAlpha(0.25f));
+  Picture(circle.Object(), "Inner", CircleTexture(), {0.0f, 0.0f}, {284.0f, 284.0f}, palette::Navy);
   screen.CategoryImage = &Picture(circle.Object(), "CategoryImage", Icon(parent.GetWorld(), "hourglass-done"),
                                   {0.0f, 52.0f}, {110.0f, 110.0f});
   Label(circle.Object(), "Title", "WHICH CAME\nFIRST?", {0.0f, -64.0f}, {260.0f, 100.0f},
@@ -334,8 +341,10 @@ void KeyboardParts(GameObject& root, GuessController& screen, float cellsY, floa
   engine::Text* unusedPrice = nullptr;
   GameObject* unusedIcon = nullptr;
   LabelledButton hint = HintButton(root, unusedPrice, unusedIcon, {"enlarge", "shrink", "rotate-shake", "not-visible"});
-  // The guess hints are always free: the price line says so for good.
+  // The guess hints are always free: the price line says so for good, without a coin.
   unusedPrice->SetText("FREE");
+  unusedPrice->Object().Rect().anchoredPosition = {0.0f, -22.0f};
+  unusedIcon->SetActive(false);
   hint.button->onClick.AddListener([k = &keyboard, g = &screen] {
     g->HintClicked();
     k->OnClickHint();
@@ -355,9 +364,9 @@ void BuildGuessScreens(GameObject& parent, GameController& game) {
 
   GameObject& imageRoot = MakeScreen(parent, "ImageGuess");
   auto& image = imageRoot.AddComponent<ImageGuessController>();
-  image.QuestionImage = &PicturePanel(imageRoot, {0.0f, 380.0f}, {340.0f, 190.0f}, image.ImageQuestionPanel);
-  image.QuestionText = &QuestionCard(imageRoot, {0.0f, 214.0f}, {660.0f, 124.0f}, font::Small, image.QuestionScrollView);
-  KeyboardParts(imageRoot, image, 80.0f, -280.0f);
+  image.QuestionImage = &PicturePanel(imageRoot, {0.0f, 378.0f}, 0.4f, image.ImageQuestionPanel);
+  image.QuestionText = &QuestionCard(imageRoot, {0.0f, 200.0f}, {660.0f, 150.0f}, font::Small, image.QuestionScrollView);
+  KeyboardParts(imageRoot, image, 90.0f, -300.0f);
   game.ImageGuess = &imageRoot;
 }
 

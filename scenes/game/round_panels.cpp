@@ -23,6 +23,8 @@
 #include "src/game/mixed/gameplay_learn_mini_round_controller.h"
 #include "src/game/mixed/gameplay_mixed_round_controller.h"
 #include "src/game/session/game_controller.h"
+#include "src/menu/levels/mixed_level_button.h"
+#include "src/menu/levels/mixed_level_mode_button.h"
 #include "src/panels/level_result/fixed_round_level_result_controller.h"
 #include "src/panels/level_result/fixed_round_level_summary_controller.h"
 #include "src/panels/level_result/fixed_round_new_unlocked_panel_controller.h"
@@ -182,7 +184,8 @@ void BuildMixedScorePanel(GameObject& parent, const GameSceneParts& parts) {
   GameObject& card = ResultCard(root).Object();
   Label(card, "Title", "ROUND OVER", {0.0f, 280.0f}, {560.0f, 90.0f}, Heading());
   Label(card, "ScoreTitle", "YOUR SCORE", {0.0f, 170.0f}, {400.0f, 40.0f}, {font::Small, palette::Muted});
-  panel.RoundScoreText = &Label(card, "RoundScoreText", "", {0.0f, 110.0f}, {400.0f, 80.0f}, Heading(palette::Cream));
+  panel.RoundScoreText = &Label(card, "RoundScoreText", "", {0.0f, 110.0f}, {600.0f, 80.0f},
+                                {font::Heading, palette::Cream, engine::TextAlign::MiddleCenter, true});
   panel.RoundScoreSlider = &ScoreBar(card, {0.0f, 30.0f});
   panel.NextLevelText = &Label(card, "NextLevelText", "", {0.0f, -70.0f}, {560.0f, 110.0f}, {font::Body, palette::Cream});
   LabelledButton next = ButtonWithLabel(card, "NextButton", "NEXT", {0.0f, -190.0f}, kWideButton, Primary());
@@ -194,32 +197,73 @@ void BuildMixedScorePanel(GameObject& parent, const GameSceneParts& parts) {
   if (parts.mixedRound != nullptr) parts.mixedRound->ScorePanel = &root;
 }
 
+// The new level as the mixed level list shows it: number, names, its two icons and a
+// line under them.
+MixedLevelButton& UnlockedLevelButton(GameObject& parent, MixedRoundNewUnlockedPanelController& panel) {
+  LabelledButton b = ButtonWithLabel(parent, "UnlockedLevelButton", "", {0.0f, -24.0f}, {580.0f, 136.0f},
+                                     {palette::NavyLight, palette::Cream, font::Body, radius::Card, false});
+  b.button->onClick.AddListener([p = &panel] { p->OnClickNewLevel(); });
+  b.object->AddComponent<engine::GroupOpacity>();
+  auto& level = b.object->AddComponent<MixedLevelButton>();
+  level.leftIconImage = &Picture(*b.object, "LeftIcon", nullptr, {-232.0f, 6.0f}, {80.0f, 80.0f});
+  level.rightIconImage = &Picture(*b.object, "RightIcon", nullptr, {232.0f, 6.0f}, {80.0f, 80.0f});
+  level.levelText = &Label(*b.object, "LevelText", "", {0.0f, 46.0f}, {360.0f, 30.0f}, {font::Tiny, palette::Muted});
+  level.nameLeftText = &Label(*b.object, "NameLeftText", "", {0.0f, 14.0f}, {360.0f, 40.0f},
+                              {font::Body, palette::Cream, engine::TextAlign::MiddleCenter, true});
+  level.nameRightText = &Label(*b.object, "NameRightText", "", {0.0f, -18.0f}, {360.0f, 30.0f}, {font::Tiny, palette::Cream});
+  engine::Image& pill = Card(*b.object, "PointsBackground", {0.0f, -48.0f}, {240.0f, 30.0f}, palette::Correct, 15.0f);
+  pill.raycastTarget = false;
+  level.pointsBackgroundImage = &pill;
+  level.pointsText = &Label(pill.Object(), "PointsText", "", {0.0f, 0.0f}, {236.0f, 28.0f}, {font::Tiny, palette::Cream});
+  return level;
+}
+
+// The new mode as the mode choice shows it: a ticked box in its difficulty's colour, its
+// name and a line under it.
+MixedLevelModeButton& UnlockedModeButton(GameObject& parent, MixedRoundNewUnlockedPanelController& panel) {
+  LabelledButton b = ButtonWithLabel(parent, "UnlockedModeButton", "", {0.0f, -20.0f}, {580.0f, 110.0f},
+                                     {palette::NavyLight, palette::Cream, font::Body, radius::Card, false});
+  b.button->onClick.AddListener([p = &panel] { p->OnClickNewMode(); });
+  b.object->AddComponent<engine::GroupOpacity>();
+  auto& mode = b.object->AddComponent<MixedLevelModeButton>();
+  engine::Image& box = Card(*b.object, "Checkbox", {-236.0f, 0.0f}, {56.0f, 56.0f}, palette::Correct, 12.0f);
+  box.raycastTarget = false;
+  mode.checkboxImage = &box;
+  mode.checkboxTickImage = &Picture(box.Object(), "Tick", CircleTexture(), {0.0f, 0.0f}, {26.0f, 26.0f}, palette::Cream);
+  mode.lockedIcon = &Picture(*b.object, "LockedIcon", CircleTexture(), {236.0f, 0.0f}, {36.0f, 36.0f}, palette::Muted);
+  mode.lockedIcon->Object().SetActive(false);
+  mode.nameText = &Label(*b.object, "NameText", "", {10.0f, 16.0f}, {420.0f, 44.0f},
+                         {font::Body, palette::Cream, engine::TextAlign::MiddleCenter, true});
+  engine::Image& pill = Card(*b.object, "PointsBackground", {10.0f, -28.0f}, {240.0f, 30.0f}, palette::Correct, 15.0f);
+  pill.raycastTarget = false;
+  mode.pointsBackgroundImage = &pill;
+  mode.pointsText = &Label(pill.Object(), "PointsText", "", {0.0f, 0.0f}, {236.0f, 28.0f}, {font::Tiny, palette::Cream});
+  return mode;
+}
+
 void BuildMixedNewUnlockedPanel(GameObject& parent, const GameSceneParts& parts) {
   GameObject& root = PanelRoot(parent, "MixedNewUnlockedPanel", palette::NavyDeep);
   auto& panel = root.AddComponent<MixedRoundNewUnlockedPanelController>();
   panel.GameController = parts.game;
   panel.GameplayMixedRoundController = parts.mixedRound;
   GameObject& card = ResultCard(root).Object();
-  Label(card, "Title", "NEW CONTENT!", {0.0f, 280.0f}, {560.0f, 90.0f}, Heading());
-  Picture(card, "Icon", Icon(parent.GetWorld(), "crown"), {0.0f, 192.0f}, {90.0f, 90.0f});
+  Label(card, "Title", "NEW CONTENT!", {0.0f, 300.0f}, {560.0f, 84.0f}, Heading());
 
-  GameObject& level = Box(card, "LevelUnlockedPanel", {0.0f, 80.0f}, {560.0f, 120.0f});
-  Label(level, "Caption", "NEW LEVEL UNLOCKED", {0.0f, 36.0f}, {560.0f, 40.0f}, {font::Small, palette::Muted});
-  ButtonWithLabel(level, "NewLevelButton", "PLAY THE NEW LEVEL", {0.0f, -22.0f}, kWideButton, Secondary())
-      .button->onClick.AddListener([p = &panel] { p->OnClickNewLevel(); });
+  GameObject& level = Box(card, "LevelUnlockedPanel", {0.0f, 150.0f}, {600.0f, 180.0f});
+  Label(level, "Caption", "NEW LEVEL UNLOCKED", {0.0f, 70.0f}, {560.0f, 36.0f}, {font::Small, palette::GoldLight});
+  panel.UnlockedLevelButton = &UnlockedLevelButton(level, panel);
   panel.LevelUnlockedPanel = &level;
-  GameObject& mode = Box(card, "ModeUnlockedPanel", {0.0f, -45.0f}, {560.0f, 120.0f});
-  Label(mode, "Caption", "NEW MODE UNLOCKED", {0.0f, 36.0f}, {560.0f, 40.0f}, {font::Small, palette::Muted});
-  ButtonWithLabel(mode, "NewModeButton", "PLAY THE NEW MODE", {0.0f, -22.0f}, kWideButton, Secondary())
-      .button->onClick.AddListener([p = &panel] { p->OnClickNewMode(); });
+  GameObject& mode = Box(card, "ModeUnlockedPanel", {0.0f, -30.0f}, {600.0f, 160.0f});
+  Label(mode, "Caption", "NEW MODE UNLOCKED", {0.0f, 58.0f}, {560.0f, 36.0f}, {font::Small, palette::GoldLight});
+  panel.UnlockedModeButton = &UnlockedModeButton(mode, panel);
   panel.ModeUnlockedPanel = &mode;
 
-  LabelledButton claim = ButtonWithLabel(card, "ClaimButton", "CLAIM REWARD", {0.0f, -175.0f}, kWideButton, Primary());
+  LabelledButton claim = ButtonWithLabel(card, "ClaimButton", "CLAIM REWARD", {0.0f, -196.0f}, kWideButton, Primary());
   claim.button->onClick.AddListener([p = &panel] { p->OnClickClaimReward(); });
   Animate(*claim.object, {"set-locked", "unlock", "set-claimed"});
   panel.ClaimButtonPanel = claim.object;
   panel.ClaimButtonText = claim.label;
-  ButtonWithLabel(card, "MenuButton", "MENU", {0.0f, -290.0f}, kWideButton, Secondary())
+  ButtonWithLabel(card, "MenuButton", "MENU", {0.0f, -302.0f}, kWideButton, Secondary())
       .button->onClick.AddListener([p = &panel] { p->OnClickMenu(); });
   if (parts.mixedRound != nullptr) parts.mixedRound->NewUnlockedPanel = &root;
 }
@@ -232,7 +276,8 @@ void BuildLearnScorePanel(GameObject& parent, const GameSceneParts& parts) {
   Label(card, "Title", "WELL DONE!", {0.0f, 260.0f}, {560.0f, 90.0f}, Heading());
   Picture(card, "Icon", Icon(parent.GetWorld(), "books"), {0.0f, 145.0f}, {120.0f, 120.0f});
   Label(card, "ScoreTitle", "CORRECT ANSWERS", {0.0f, 45.0f}, {400.0f, 40.0f}, {font::Small, palette::Muted});
-  panel.RoundScoreText = &Label(card, "RoundScoreText", "", {0.0f, -15.0f}, {400.0f, 80.0f}, Heading(palette::Cream));
+  panel.RoundScoreText = &Label(card, "RoundScoreText", "", {0.0f, -15.0f}, {600.0f, 80.0f},
+                                {font::Heading, palette::Cream, engine::TextAlign::MiddleCenter, true});
   panel.RoundScoreSlider = &ScoreBar(card, {0.0f, -95.0f});
   LabelledButton menu = ButtonWithLabel(card, "MenuButton", "MENU", {0.0f, -270.0f}, kWideButton, Primary());
   menu.button->onClick.AddListener([p = &panel] { p->OnClickMenu(); });

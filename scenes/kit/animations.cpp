@@ -71,8 +71,9 @@ Table Build() {
   add("not-visible", AnimationState{}.Scale(Zero()).Opacity(Zero()));
   appear("visible", AnimationState{}.Scale(One()).Opacity(One()));
   appear("reset", AnimationState{}.Scale(One()).Opacity(One()).Rotation(Zero()));
-  add("transparent", AnimationState{}.Scale(One()).Opacity(Track::Constant(0.35f)));
-  add("go-transparent", AnimationState{}.Opacity(Track::Tween(1.0f, 0.35f, 0.25f, Ease::Out)));
+  // A letter cell that holds a space, and cells leaving with their screen: see-through.
+  add("transparent", AnimationState{}.Scale(One()).Opacity(Zero()));
+  add("go-transparent", AnimationState{}.Opacity(Track::Tween(1.0f, 0.0f, 0.25f, Ease::Out)));
 
   add("rotate-shake", AnimationState{}.Rotation(Track{{0.0f, 0.0f},
                                                       {0.08f, 14.0f},

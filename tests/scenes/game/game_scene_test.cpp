@@ -7,6 +7,7 @@
 // Set VELMORA_SCENE_SHOTS to a folder to keep the rendered frames as PNG pictures.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -25,9 +26,20 @@
 #include "engine/ui/text.h"
 #include "platform/testing/fake_analytics_client.h"
 #include "scenes/game/game_scene.h"
+#include "src/common/main_character_controller.h"
 #include "src/game/fixed/gameplay_fixed_round_controller.h"
+#include "src/game/mixed/gameplay_learn_mini_round_controller.h"
+#include "src/game/mixed/gameplay_mixed_round_controller.h"
 #include "src/game/session/game_controller.h"
+#include "src/panels/level_result/fixed_round_level_result_controller.h"
 #include "src/panels/level_result/fixed_round_level_summary_controller.h"
+#include "src/panels/level_result/fixed_round_new_unlocked_panel_controller.h"
+#include "src/panels/mixed/learn_mini_round_score_panel_controller.h"
+#include "src/panels/mixed/mixed_round_new_unlocked_panel_controller.h"
+#include "src/panels/mixed/mixed_round_score_panel_controller.h"
+#include "src/panels/mixed/round_answer_result_panel.h"
+#include "src/panels/mixed/unlocked_content_button.h"
+#include "src/panels/top_bar/fixed_round_answer_result_controller.h"
 #include "src/panels/top_bar/top_bar_controller.h"
 #include "src/popup/popup_interface_controller.h"
 #include "src/profile/game_data_manager.h"
@@ -35,10 +47,13 @@
 #include "src/questions/base/true_false_button.h"
 #include "src/questions/choice/abcd_answer_button.h"
 #include "src/questions/choice/abcd_controller.h"
+#include "src/questions/chronology/arrange_events_answer_button.h"
+#include "src/questions/chronology/arrange_events_controller.h"
 #include "src/questions/keyboard/answer_keyboard_controller.h"
 #include "src/questions/keyboard/guess_controller.h"
 #include "src/questions/keyboard/keyboard_available_button.h"
 #include "src/services/analytics_manager.h"
+#include "src/services/shop_controller.h"
 #include "src/services/sound_manager.h"
 
 namespace velmora::scenes {
@@ -73,31 +88,53 @@ class GameSceneTest : public ::testing::Test {
         .AddComponent<AnalyticsManager>(std::make_unique<platform::FakeAnalyticsClient>());
   }
 
-  // The hand-over a level button writes, then the game scene; returns once it is built.
-  void EnterFixedRound(const char* level) {
+  // The hand-over a menu screen writes, then the game scene; returns once it is built.
+  void Enter(Mode mode, const char* categoryId, const InfoCard* card = nullptr) {
     test.LoadScene("MenuScene");
     test.Step();
     data = GameDataManager::Instance();
     ASSERT_NE(data, nullptr);
     data->LoadTriviaQuestions();
-    const Category* category = data->GetCategory(level);
+    data->LoadGuessingQuestions();
+    const Category* category = data->GetCategory(categoryId);
     ASSERT_NE(category, nullptr);
     data->setProperty(GameplayProperty::GameState, GameplayProperty::StateGame);
-    data->setProperty(GameplayProperty::GameMode, Value(static_cast<int>(Mode::FIXED_ROUND)));
+    data->setProperty(GameplayProperty::GameMode, Value(static_cast<int>(mode)));
     data->setProperty(GameplayProperty::GameCategory, category);
     data->setProperty(GameplayProperty::GameResult, Value());
+    if (card != nullptr) data->setProperty(GameplayProperty::GameInfoCard, card);
     test.LoadScene(kGameSceneName);
     game = test.world.FindComponent<GameController>();
     round = test.world.FindComponent<GameplayFixedRoundController>();
-    ASSERT_NE(game, nullptr);
-    ASSERT_NE(round, nullptr);
+    mixed = test.world.FindComponent<GameplayMixedRoundController>();
+    learn = test.world.FindComponent<GameplayLearnMiniRoundController>();
+    ASSERT_TRUE(game != nullptr && round != nullptr && mixed != nullptr && learn != nullptr);
+  }
+  void EnterFixedRound(const char* level) { Enter(Mode::FIXED_ROUND, level); }
+
+  // The session's first frame and its start delay: the first question is up.
+  void StartRound() {
+    test.Step();
+    test.Advance(GameController::kStartDelaySeconds);
   }
 
   GameObject* ShownScreen() const {
     GameObject* screen = game->previousStage;
     return screen != nullptr && screen->IsActiveInHierarchy() ? screen : nullptr;
   }
-  const Question* Current() const { return round->roundQuestions.empty() ? nullptr : round->roundQuestions.front(); }
+  // The question on screen, from the round in charge.
+  const Question* Current() const {
+    const std::vector<const Question*>* list = nullptr;
+    if (game->gameplayController == round) list = &round->roundQuestions;
+    if (game->gameplayController == mixed) list = &mixed->roundQuestions;
+    if (game->gameplayController == learn) list = &learn->roundQuestions;
+    return list == nullptr || list->empty() ? nullptr : list->front();
+  }
+  GameObject* AnswerPanel() const {
+    if (game->gameplayController == mixed) return mixed->AnswerResult;
+    if (game->gameplayController == learn) return learn->AnswerResult;
+    return round->AnswerResult;
+  }
 
   // Taps `object` through the hit testing and checks the tap reached it.
   void TapOn(GameObject& object) {
@@ -121,10 +158,29 @@ class GameSceneTest : public ::testing::Test {
       }
       FAIL() << "no fitting answer on " << screen->Name();
     }
-    if (GameObject* trueButton = screen->FindChild("TrueButton")) {
-      GameObject* falseButton = screen->FindChild("FalseButton");
-      const bool trueIsRight = trueButton->GetComponent<TrueFalseButton>()->isCorrect;
-      return TapOn(trueIsRight == correctly ? *trueButton : *falseButton);
+    for (const char* pair : {"TrueButton", "Button1"}) {
+      if (GameObject* first = screen->FindChild(pair)) {
+        GameObject* second = screen->FindChild(pair[0] == 'T' ? "FalseButton" : "Button2");
+        const bool firstIsRight = first->GetComponent<TrueFalseButton>()->isCorrect;
+        return TapOn(firstIsRight == correctly ? *first : *second);
+      }
+    }
+    if (auto* arrange = screen->GetComponent<ArrangeEventsController>()) {
+      // Each event dragged onto its place; reversed for a wrong answer.
+      const Question& question = *arrange->currentQuestion;
+      for (int i = 0; i < ArrangeEventsController::kEventCount; ++i) {
+        const std::string event =
+            question.answer.properties.Get(std::array{PropertyKey::Event1, PropertyKey::Event2, PropertyKey::Event3,
+                                                      PropertyKey::Event4}[static_cast<std::size_t>(i)])
+                .ToText();
+        GameObject* place = arrange->AnswerPlaces[static_cast<std::size_t>(correctly ? i : 3 - i)];
+        for (GameObject* card : arrange->AnswerButtons) {
+          if (card->GetComponent<ArrangeEventsAnswerButton>()->answerText->Value() != event) continue;
+          const engine::Vec2 delta = test.world.ScreenRect(*place)->Center() - test.world.ScreenRect(*card)->Center();
+          EXPECT_EQ(test.Drag(*card, delta), card) << "the card " << event << " is covered";
+        }
+      }
+      return;
     }
     if (auto* guess = screen->GetComponent<GuessController>()) {
       if (!correctly) {
@@ -188,12 +244,16 @@ class GameSceneTest : public ::testing::Test {
       engine::WritePng(std::filesystem::path(folder) / (name + ".png"), w, h, rgba);
   }
 
+  int PlayToTheEnd(int wrongAt);
+
   engine::AssetStore assets;
   std::unique_ptr<engine::SdlRenderer> renderer;
   engine::TestWorld test;
   GameDataManager* data = nullptr;
   GameController* game = nullptr;
   GameplayFixedRoundController* round = nullptr;
+  GameplayMixedRoundController* mixed = nullptr;
+  GameplayLearnMiniRoundController* learn = nullptr;
 };
 
 TEST_F(GameSceneTest, AFixedRoundPlaysFromTheFirstQuestionToTheSummaryThroughTaps) {
@@ -239,6 +299,23 @@ TEST_F(GameSceneTest, AFixedRoundPlaysFromTheFirstQuestionToTheSummaryThroughTap
       ExpectLaidOutOnCanvas("answer result " + std::to_string(i));
       Shoot("answer-result-" + std::to_string(i));
     }
+    if (!correctly) {
+      // Learn more and the revealed answer open the wide popup over the panel; its
+      // close button brings the panel back.
+      for (const char* button : {"LearnMoreButton", "RevealAnswerButton"}) {
+        TapOn(button);
+        test.Advance(0.5);
+        auto* popup = test.world.FindComponent<PopupInterfaceController>();
+        ASSERT_TRUE(popup->IsOpen()) << button;
+        auto* text = popup->GetPopupWindowContent()->GetComponentInChildren<engine::Text>();
+        EXPECT_FALSE(text->Value().empty()) << button;
+        ExpectLaidOutOnCanvas(std::string("popup of ") + button);
+        Shoot(std::string("popup-") + button);
+        TapOn("PopupActionButton");
+        test.Advance(0.5);
+        EXPECT_FALSE(popup->IsOpen()) << button;
+      }
+    }
     TapOn("NextQuestionButton");
     if (HasFatalFailure()) return;
     test.Advance(1.0);
@@ -270,6 +347,231 @@ TEST_F(GameSceneTest, AFixedRoundPlaysFromTheFirstQuestionToTheSummaryThroughTap
   EXPECT_EQ(summary->levelSummaryQuestions.size(), static_cast<std::size_t>(rounds));
   ExpectLaidOutOnCanvas("level summary");
   Shoot("level-summary");
+}
+
+// Every question of the content, shown on its screen: the screen the session picks is
+// laid out on the canvas, its texts fit their boxes and its pictures load.
+TEST_F(GameSceneTest, EveryQuestionOfTheContentFitsOnItsScreen) {
+  EnterFixedRound("general.level1");
+  ASSERT_NE(renderer, nullptr);
+  StartRound();
+  std::set<std::string> shot;
+  int shown = 0;
+  for (const Question& question : data->questions) {
+    game->ShowQuestion(question, false);
+    GameObject* screen = ShownScreen();
+    ASSERT_NE(screen, nullptr) << question.uuid << " (" << question.type << ", " << question.answerType << ")";
+    test.Advance(1.5);  // answers, keys and the hint have grown in
+    ExpectLaidOutOnCanvas(screen->Name() + " showing " + question.uuid);
+    if (shot.insert(screen->Name()).second) Shoot("screen-" + screen->Name());
+    ++shown;
+    if (HasFailure()) break;  // one question's report is enough to go on
+  }
+  EXPECT_EQ(shot.size(), 9u) << "not every screen was used";
+  EXPECT_GT(shown, 400);
+}
+
+// Every field the scene is meant to wire holds an object, on every controller of its
+// kind in the scene (a field left empty would only show as a screen that silently does
+// nothing).
+TEST_F(GameSceneTest, EveryControllerFieldIsWired) {
+  EnterFixedRound("general.level1");
+  struct Field {
+    const char* name;
+    const void* object;
+  };
+  auto expect = [](const std::string& owner, std::initializer_list<Field> fields) {
+    for (const Field& f : fields) EXPECT_NE(f.object, nullptr) << owner << "." << f.name;
+  };
+  auto all = [this]<class T>(T*) {
+    std::vector<T*> out;
+    test.world.Root().GetComponentsInChildren(out, true);
+    EXPECT_FALSE(out.empty());
+    return out;
+  };
+  expect("GameController", {{"mixed", game->gameplayMixedRoundController}, {"fixed", game->gameplayFixedRoundController},
+                            {"learn", game->gameplayLearnMiniRoundController}, {"TopBar", game->TopBar},
+                            {"TextABCD", game->TextABCD}, {"TextTrueFalse", game->TextTrueFalse},
+                            {"TextGuess", game->TextGuess}, {"TextImageABCD", game->TextImageABCD},
+                            {"ImageGuess", game->ImageGuess}, {"ImageABCD", game->ImageABCD},
+                            {"ImageTrueFalse", game->ImageTrueFalse}, {"PickEarliest", game->PickEarliest},
+                            {"ArrangeEvents", game->ArrangeEvents}, {"Shop", game->Shop}});
+  expect("fixed round", {{"gameController", round->gameController}, {"AnswerResult", round->AnswerResult},
+                         {"LevelResult", round->LevelResult}, {"LevelSummary", round->LevelSummary},
+                         {"NewUnlockedPanel", round->NewUnlockedPanel}, {"TopBar", round->TopBar},
+                         {"UntouchableOverlay", round->UntouchableOverlay}});
+  expect("mixed round", {{"gameController", mixed->gameController}, {"AnswerResult", mixed->AnswerResult},
+                         {"ScorePanel", mixed->ScorePanel}, {"NewUnlockedPanel", mixed->NewUnlockedPanel},
+                         {"TopBar", mixed->TopBar}, {"UntouchableOverlay", mixed->UntouchableOverlay}});
+  expect("learning round", {{"gameController", learn->gameController}, {"AnswerResult", learn->AnswerResult},
+                            {"ScorePanel", learn->ScorePanel}, {"TopBar", learn->TopBar},
+                            {"UntouchableOverlay", learn->UntouchableOverlay}});
+  for (auto* c : all(static_cast<ABCDController*>(nullptr)))
+    expect(c->Object().Name(), {{"pool", c->answerButtonObjectPool}, {"answerButtonParent", c->answerButtonParent},
+                                {"HintButton", c->HintButton}, {"HintButtonPriceText", c->HintButtonPriceText},
+                                {"HintButtonPriceIcon", c->HintButtonPriceIcon}, {"SkipButton", c->SkipButton}});
+  for (auto* c : all(static_cast<GuessController*>(nullptr)))
+    expect(c->Object().Name(), {{"keyboardController", c->keyboardController}, {"QuestionText", c->QuestionText},
+                                {"QuestionScrollView", c->QuestionScrollView}, {"HintButton", c->HintButton},
+                                {"SkipButton", c->SkipButton}});
+  for (auto* c : all(static_cast<AnswerKeyboardController*>(nullptr)))
+    expect("keyboard", {{"cells", c->answerButtonObjectPool}, {"keys", c->availableButtonObjectPool},
+                        {"answerButtonParent", c->answerButtonParent}, {"availableButtonParent", c->availableButtonParent}});
+  for (auto* c : all(static_cast<ArrangeEventsController*>(nullptr))) {
+    expect("ArrangeEvents", {{"QuestionCircle", c->QuestionCircle}, {"CategoryImage", c->CategoryImage}});
+    for (std::size_t i = 0; i < c->AnswerButtons.size(); ++i)
+      expect("ArrangeEvents[" + std::to_string(i) + "]", {{"card", c->AnswerButtons[i]}, {"place", c->AnswerPlaces[i]}});
+  }
+  for (auto* c : all(static_cast<FixedRoundAnswerResultController*>(nullptr)))
+    expect("FixedAnswerResult", {{"GameController", c->GameController}, {"round", c->GameplayFixedRoundController},
+                                 {"QuestionIndexText", c->QuestionIndexText}, {"ResultText", c->ResultText},
+                                 {"NoLivesPanel", c->NoLivesPanel}, {"SeparatorPanel", c->SeparatorPanel},
+                                 {"NextButtonText", c->NextButtonText}, {"RetryButton", c->RetryButton},
+                                 {"RevealAnswerButton", c->RevealAnswerButton}, {"ShopController", c->ShopController}});
+  for (auto* c : all(static_cast<RoundAnswerResultPanel*>(nullptr)))
+    expect(c->Object().Name(), {{"GameController", c->GameController}, {"QuestionIndexText", c->QuestionIndexText},
+                                {"ResultText", c->ResultText}, {"PointsText", c->PointsText},
+                                {"RoundScoreText", c->RoundScoreText}, {"NextButtonText", c->NextButtonText},
+                                {"RetryButton", c->RetryButton}, {"RetryCoinsPrice", c->RetryCoinsPrice},
+                                {"ShopController", c->ShopController}});
+  for (auto* c : all(static_cast<FixedRoundLevelResultController*>(nullptr)))
+    expect("LevelResult", {{"GameController", c->GameController}, {"round", c->GameplayFixedRoundController},
+                           {"ScoreText", c->ScoreText}, {"BestScoreText", c->BestScoreText}, {"NextButton", c->NextButton},
+                           {"OneStarPanel", c->OneStarPanel}, {"OneStarClaimButton", c->OneStarClaimButton},
+                           {"TwoStarsPanel", c->TwoStarsPanel}, {"TwoStarsClaimButton", c->TwoStarsClaimButton},
+                           {"ThreeStarsPanel", c->ThreeStarsPanel}, {"ThreeStarsClaimButton", c->ThreeStarsClaimButton}});
+  for (auto* c : all(static_cast<FixedRoundLevelSummaryController*>(nullptr)))
+    expect("LevelSummary", {{"GameController", c->GameController}, {"round", c->GameplayFixedRoundController},
+                            {"LevelScoreText", c->LevelScoreText}, {"NextLevelText", c->NextLevelText},
+                            {"NextButtonText", c->NextButtonText}, {"MenuButton", c->MenuButton},
+                            {"ShopController", c->ShopController}, {"pool", c->LevelSummaryQuestionObjectPool},
+                            {"parent", c->LevelSummaryQuestionParent}});
+  for (auto* c : all(static_cast<FixedRoundNewUnlockedPanelController*>(nullptr)))
+    expect("FixedNewUnlocked", {{"GameController", c->GameController}, {"round", c->GameplayFixedRoundController},
+                                {"NextLevelNameText", c->NextLevelNameText}});
+  for (auto* c : all(static_cast<MixedRoundScorePanelController*>(nullptr)))
+    expect("MixedScore", {{"GameController", c->GameController}, {"round", c->GameplayMixedRoundController},
+                          {"RoundScoreSlider", c->RoundScoreSlider}, {"RoundScoreText", c->RoundScoreText},
+                          {"NextLevelText", c->NextLevelText}, {"NextButtonText", c->NextButtonText},
+                          {"MenuButton", c->MenuButton}});
+  for (auto* c : all(static_cast<MixedRoundNewUnlockedPanelController*>(nullptr)))
+    expect("MixedNewUnlocked", {{"GameController", c->GameController}, {"round", c->GameplayMixedRoundController},
+                                {"ClaimButtonPanel", c->ClaimButtonPanel}, {"ClaimButtonText", c->ClaimButtonText},
+                                {"ModeUnlockedPanel", c->ModeUnlockedPanel}, {"LevelUnlockedPanel", c->LevelUnlockedPanel},
+                                {"UnlockedModeButton", c->UnlockedModeButton}, {"UnlockedLevelButton", c->UnlockedLevelButton}});
+  for (auto* c : all(static_cast<LearnMiniRoundScorePanelController*>(nullptr)))
+    expect("LearnScore", {{"GameController", c->GameController}, {"RoundScoreSlider", c->RoundScoreSlider},
+                          {"RoundScoreText", c->RoundScoreText}, {"MenuButton", c->MenuButton}});
+  TopBarController* bar = game->TopBar;
+  expect("TopBar", {{"LivesPanel", bar->LivesPanel}, {"ProgressBar", bar->ProgressBar}, {"CreditsText", bar->CreditsText},
+                    {"DiamondsText", bar->DiamondsText}, {"ShopController", bar->ShopController}});
+  for (engine::Image* mark : bar->ProgressImages) EXPECT_NE(mark, nullptr) << "TopBar.ProgressImages";
+  for (engine::Image* life : bar->LivesImages) EXPECT_NE(life, nullptr) << "TopBar.LivesImages";
+  for (auto* c : all(static_cast<MainCharacterController*>(nullptr))) expect("Mascot", {{"DialogueBubble", c->DialogueBubble}});
+}
+
+// The top bar's shop button opens the shop over the round, every offer is reachable,
+// and its close button (or the back key) puts the round back.
+TEST_F(GameSceneTest, TheShopOpensOverTheRoundFromTheTopBar) {
+  EnterFixedRound("general.level1");
+  StartRound();
+  TapOn("ShopButton");
+  test.Advance(0.5);
+  ShopController* shop = ShopController::InScene(test.world);
+  ASSERT_TRUE(shop->IsShown());
+  for (const char* offer : {"CreditsAdButton", "DiamondsAdButton", "ShopCloseButton"}) {
+    GameObject* button = test.world.FindObject(offer);
+    ASSERT_NE(button, nullptr) << offer;
+    EXPECT_EQ(test.world.HitTest(test.world.ScreenRect(*button)->Center()), button) << offer;
+  }
+  ExpectLaidOutOnCanvas("shop");
+  Shoot("shop");
+  TapOn("ShopCloseButton");
+  EXPECT_FALSE(shop->IsShown());
+  TapOn("ShopButton");
+  test.PressBack();
+  EXPECT_FALSE(shop->IsShown());
+}
+
+// Plays the round in charge to its end: every question answered through its screen
+// (the `wrongAt`-th wrongly, then retried), each answer result's next button tapped.
+// Returns how many questions were answered.
+int GameSceneTest::PlayToTheEnd(int wrongAt) {
+  int answered = 0;
+  for (int guard = 0; guard < 20 && Current() != nullptr; ++guard) {
+    const Question* question = Current();
+    GameObject* screen = ShownScreen();
+    EXPECT_NE(screen, nullptr) << "question " << answered;
+    if (screen == nullptr) return answered;
+    const bool correctly = answered != wrongAt;
+    Answer(correctly);
+    if (HasFatalFailure()) return answered;
+    test.Advance(1.5);
+    GameObject* panel = AnswerPanel();
+    EXPECT_TRUE(panel->IsActiveInHierarchy()) << "no answer result after question " << answered;
+    if (!panel->IsActiveInHierarchy()) return answered;
+    if (!correctly) {
+      // The first retry of a round is free; the same question comes back.
+      TapOn(*panel->FindDescendant("RetryButton"));
+      test.Advance(1.0);
+      EXPECT_EQ(Current(), question) << "the retry did not ask again";
+      Answer(true);
+      test.Advance(1.5);
+    }
+    ++answered;
+    TapOn(*panel->FindDescendant("NextQuestionButton"));
+    if (HasFatalFailure()) return answered;
+    test.Advance(1.0);
+  }
+  return answered;
+}
+
+TEST_F(GameSceneTest, AMixedRoundPlaysThroughTapsToItsScorePanel) {
+  Enter(Mode::MIXED_ROUND, "mixed.wonders");
+  StartRound();
+  ASSERT_EQ(game->gameplayController, mixed);
+  ASSERT_NE(ShownScreen(), nullptr);
+  const int answered = PlayToTheEnd(1);
+  EXPECT_GT(answered, 2);
+  ASSERT_TRUE(mixed->ScorePanel->IsActiveInHierarchy());
+  test.Advance(0.5);
+  EXPECT_FALSE(mixed->ScorePanel->FindDescendant("RoundScoreText")->GetComponent<engine::Text>()->Value().empty());
+  ExpectLaidOutOnCanvas("mixed score panel");
+  Shoot("mixed-score-panel");
+
+  // A full round's hundred points open the next mixed level: the new-content panel
+  // shows it on its level button and pays for it once the claim button unlocks.
+  TapOn(*mixed->ScorePanel->FindDescendant("NextButton"));
+  test.Advance(1.0);
+  ASSERT_TRUE(mixed->NewUnlockedPanel->IsActiveInHierarchy());
+  auto* unlocked = mixed->NewUnlockedPanel->GetComponent<MixedRoundNewUnlockedPanelController>();
+  ASSERT_TRUE(unlocked->LevelUnlockedPanel->ActiveSelf());
+  ASSERT_NE(unlocked->UnlockedLevelButton->GetCategory(), nullptr);
+  EXPECT_EQ(unlocked->UnlockedLevelButton->GetCategory()->id, "mixed.maps");
+  ExpectLaidOutOnCanvas("mixed new content");
+  Shoot("mixed-new-content");
+  const int creditsBefore = data->credits;
+  TapOn(*unlocked->ClaimButtonPanel);
+  EXPECT_EQ(data->credits, creditsBefore + MixedRoundNewUnlockedPanelController::kRewardCredits);
+}
+
+TEST_F(GameSceneTest, ALearningRoundPlaysThroughTapsToItsScorePanel) {
+  test.LoadScene("MenuScene");
+  GameDataManager::Instance()->LoadInfoCards();
+  ASSERT_FALSE(GameDataManager::Instance()->infoCards.empty());
+  const InfoCard& card = GameDataManager::Instance()->infoCards.front();
+  Enter(Mode::LEARN_MINIROUND, "learn", &card);
+  StartRound();
+  ASSERT_EQ(game->gameplayController, learn);
+  ASSERT_NE(ShownScreen(), nullptr);
+  const int answered = PlayToTheEnd(0);
+  EXPECT_EQ(answered, learn->allRoundPoints);
+  ASSERT_TRUE(learn->ScorePanel->IsActiveInHierarchy());
+  test.Advance(0.5);
+  ExpectLaidOutOnCanvas("learning score panel");
+  Shoot("learn-score-panel");
+  TapOn(*learn->ScorePanel->FindDescendant("MenuButton"));
+  EXPECT_EQ(data->getProperty(GameplayProperty::GameState).AsText(), GameplayProperty::StateMenu);
 }
 
 }  // namespace
