@@ -187,6 +187,52 @@ TEST_F(MenuSceneTest, StartsWithANewProfileTheGreetingAndTheMusic) {
   for (const std::string& clip : clips) EXPECT_TRUE(engine::FindAudioClip(assets, clip).has_value()) << clip;
 }
 
+// Scripts tap these by name: a rename breaks them.
+TEST_F(MenuSceneTest, EveryScriptNameIsInTheScene) {
+  const char* names[] = {"StartButton",
+                         "RateButton",
+                         "MoreQuizzesButton",
+                         "ShopButton",
+                         "SettingsButton",
+                         "MuteButton",
+                         "Mascot",
+                         "DialogueBubble",
+                         "SettingsOverlay",
+                         "SoundsButton",
+                         "MusicButton",
+                         "RateGameButton",
+                         "FeedbackButton",
+                         "MoreGamesButton",
+                         "SettingsShopButton",
+                         "SettingsCloseButton",
+                         "CategoryBackButton",
+                         "Category_general",
+                         "Category_mixed",
+                         "Category_learn",
+                         "FixedLevelBackButton",
+                         "FixedLevelList",
+                         "MixedLevelBackButton",
+                         "MixedLevelList",
+                         "ModeBackButton",
+                         "ModeStartButton",
+                         "ModeList",
+                         "CardBackButton",
+                         "CardGrid",
+                         "PreviousCardButton",
+                         "NextCardButton",
+                         "WikipediaButton",
+                         "TriviaButton",
+                         "CloseCardButton",
+                         "ClosingArea",
+                         "MainMenu",
+                         "CategoryChoice",
+                         "FixedLevelChoice",
+                         "MixedLevelChoice",
+                         "MixedLevelModeChoice",
+                         "CardChoice"};
+  for (const char* name : names) EXPECT_NE(test.world.Root().FindDescendant(name), nullptr) << name;
+}
+
 TEST_F(MenuSceneTest, PlayOpensTheCategoriesWhoseButtonsWaitForTheSetUpDelay) {
   TapOn("StartButton");
   EXPECT_EQ(ShownScreens(), Screens{"CategoryChoice"});
