@@ -1,13 +1,10 @@
 // Scene registration (see scene_setup.h).
 #include "app/velmora/scene_setup.h"
 
-#include "app/velmora/placeholder_scene.h"
+#include "scenes/registry/register_scenes.h"
 
 namespace velmora {
 
-std::string RegisterScenes(engine::World& world) {
-  RegisterPlaceholderScene(world);
-  return kPlaceholderScene;
-}
+std::string RegisterScenes(engine::World& world) { return RegisterGameScenes(world); }
 
 }  // namespace velmora

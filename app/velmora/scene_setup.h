@@ -1,5 +1,4 @@
-// The one place where the program learns which scenes exist and which opens first. The
-// game's own scenes replace the placeholder here.
+// The one place where the program learns which scenes exist and which opens first.
 #pragma once
 
 #include <string>

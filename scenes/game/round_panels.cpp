@@ -1,0 +1,435 @@
+// The panels the rounds show: the answer result of each round, the fixed round's level
+// result, summary and new-level panel, and the mixed and learning rounds' score and
+// new-content panels. All start hidden; the rounds show them.
+#include <array>
+#include <string>
+
+#include "engine/core/object_template.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/button.h"
+#include "engine/ui/grid_layout.h"
+#include "engine/ui/group_opacity.h"
+#include "engine/ui/image.h"
+#include "engine/ui/particle_effect.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "scenes/game/game_scene_parts.h"
+#include "scenes/kit/animations.h"
+#include "scenes/kit/builders.h"
+#include "scenes/kit/pictures.h"
+#include "src/common/simple_object_pool.h"
+#include "src/game/fixed/gameplay_fixed_round_controller.h"
+#include "src/game/mixed/gameplay_learn_mini_round_controller.h"
+#include "src/game/mixed/gameplay_mixed_round_controller.h"
+#include "src/game/session/game_controller.h"
+#include "src/menu/levels/mixed_level_button.h"
+#include "src/menu/levels/mixed_level_mode_button.h"
+#include "src/panels/level_result/fixed_round_level_result_controller.h"
+#include "src/panels/level_result/fixed_round_level_summary_controller.h"
+#include "src/panels/level_result/fixed_round_new_unlocked_panel_controller.h"
+#include "src/panels/level_result/level_summary_question_controller.h"
+#include "src/panels/mixed/learn_mini_round_answer_result_controller.h"
+#include "src/panels/mixed/learn_mini_round_score_panel_controller.h"
+#include "src/panels/mixed/mixed_round_answer_result_controller.h"
+#include "src/panels/mixed/mixed_round_new_unlocked_panel_controller.h"
+#include "src/panels/mixed/mixed_round_score_panel_controller.h"
+#include "src/panels/top_bar/fixed_round_answer_result_controller.h"
+
+namespace velmora::scenes::game {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr float kPlayHeight = kPlayTop + 640.0f;  // canvas units below the top bar
+constexpr Vec2 kResultCardCenter{0.0f, 40.0f};   // in the panel, which is centred on the play area
+constexpr Vec2 kResultCardSize{640.0f, 740.0f};
+constexpr Vec2 kWideButton{460.0f, 96.0f};
+
+ButtonStyle Primary() { return {palette::Gold, palette::Ink, font::Button, radius::Pill, true}; }
+ButtonStyle Secondary() { return {palette::NavyLight, palette::Cream, font::Button, radius::Pill, false}; }
+ButtonStyle Tertiary() { return {palette::Teal, palette::Cream, font::Button, radius::Pill, false}; }
+
+// A panel over the play area (the top bar stays in view), hidden until its round shows
+// it. `dim`: its backdrop's colour; every panel is modal, so the backdrop takes touches.
+GameObject& PanelRoot(GameObject& parent, const char* name, engine::Color dim) {
+  GameObject& root = parent.AddChild(name);
+  root.Rect().anchorMin = {0.0f, 0.0f};
+  root.Rect().anchorMax = {1.0f, 0.0f};
+  root.Rect().pivot = {0.5f, 0.0f};
+  root.Rect().anchoredPosition = {0.0f, 0.0f};
+  root.Rect().sizeDelta = {0.0f, kPlayHeight};
+  Backdrop(root, "Backdrop", dim);
+  return root;
+}
+
+// The play area's centre is below the canvas centre; panel contents are placed from the
+// canvas centre like the screens, so this shifts them back.
+constexpr float kPanelShift = 640.0f - kPlayHeight * 0.5f;
+Vec2 At(float x, float y) { return {x, y + kPanelShift}; }
+
+engine::Image& ResultCard(GameObject& panel) {
+  engine::Image& card = Card(panel, "Card", At(kResultCardCenter.x, kResultCardCenter.y), kResultCardSize, palette::Navy, 36.0f);
+  Card(card.Object(), "Rule", {0.0f, kResultCardSize.y * 0.5f - 8.0f}, {kResultCardSize.x - 80.0f, 5.0f}, palette::Gold, 2.0f)
+      .raycastTarget = false;
+  return card;
+}
+
+LabelStyle Heading(engine::Color color = palette::GoldLight) {
+  return {font::Title, color, engine::TextAlign::MiddleCenter, true};
+}
+
+// A coin badge: a gold disc with "C".
+void CoinBadge(GameObject& parent, const char* name, Vec2 center, float size) {
+  auto& disc = Picture(parent, name, CircleTexture(), center, {size, size}, palette::Gold);
+  Label(disc.Object(), "Letter", "C", {0.0f, 0.0f}, {size, size}, {size * 0.6f, palette::Ink, engine::TextAlign::MiddleCenter, true});
+}
+
+void BuildFixedAnswerResult(GameObject& parent, const GameSceneParts& parts) {
+  GameObject& root = PanelRoot(parent, "FixedAnswerResult", palette::Dim.WithAlpha(0.35f));
+  auto& panel = root.AddComponent<FixedRoundAnswerResultController>();
+  Animate(root, {"fade-in", "not-visible"});
+  GameObject& card = ResultCard(root).Object();
+  panel.GameController = parts.game;
+  panel.GameplayFixedRoundController = parts.fixedRound;
+  panel.ShopController = parts.shop;
+  panel.QuestionIndexText = &Label(card, "QuestionIndexText", "", {0.0f, 310.0f}, {400.0f, 50.0f}, {font::Small, palette::Muted});
+  panel.ResultText = &Label(card, "ResultText", "", {0.0f, 220.0f}, {580.0f, 100.0f}, Heading());
+  engine::Image& separator = Card(card, "SeparatorPanel", {0.0f, 140.0f}, {240.0f, 6.0f}, palette::Gold, 3.0f);
+  separator.raycastTarget = false;
+  panel.SeparatorPanel = &separator.Object();
+  GameObject& noLives = Box(card, "NoLivesPanel", {0.0f, 135.0f}, {560.0f, 70.0f});
+  Label(noLives, "Text", "NO LIVES LEFT", {0.0f, 0.0f}, {560.0f, 60.0f}, {font::Body, palette::Wrong, engine::TextAlign::MiddleCenter, true});
+  panel.NoLivesPanel = &noLives;
+
+  ButtonWithLabel(card, "LearnMoreButton", "LEARN MORE", {0.0f, 40.0f}, kWideButton, Secondary())
+      .button->onClick.AddListener([p = &panel] { p->OnClickLearnMore(); });
+  LabelledButton reveal = ButtonWithLabel(card, "RevealAnswerButton", "SHOW THE ANSWER", {0.0f, -70.0f}, kWideButton, Secondary());
+  reveal.button->onClick.AddListener([p = &panel] { p->OnClickRevealAnswer(); });
+  panel.RevealAnswerButton = reveal.object;
+  LabelledButton retry = ButtonWithLabel(card, "RetryButton", "TRY AGAIN", {0.0f, -180.0f}, kWideButton, Tertiary());
+  retry.button->onClick.AddListener([p = &panel] { p->OnClickRetry(); });
+  panel.RetryButton = retry.object;
+  LabelledButton next = ButtonWithLabel(card, "NextQuestionButton", "NEXT QUESTION", {0.0f, -295.0f}, kWideButton, Primary());
+  next.button->onClick.AddListener([p = &panel] { p->OnClickNext(); });
+  panel.NextButtonText = next.label;
+  if (parts.fixedRound != nullptr) parts.fixedRound->AnswerResult = &root;
+}
+
+// The mixed and learning rounds' answer result: the same panel with points and a paid retry.
+void RoundAnswerResult(GameObject& root, RoundAnswerResultPanel& panel, const GameSceneParts& parts) {
+  Animate(root, {"fade-in", "not-visible"});
+  GameObject& card = ResultCard(root).Object();
+  panel.GameController = parts.game;
+  panel.ShopController = parts.shop;
+  panel.QuestionIndexText = &Label(card, "QuestionIndexText", "", {0.0f, 310.0f}, {400.0f, 50.0f}, {font::Small, palette::Muted});
+  panel.ResultText = &Label(card, "ResultText", "", {0.0f, 220.0f}, {580.0f, 100.0f}, Heading());
+  panel.PointsText = &Label(card, "PointsText", "", {0.0f, 130.0f}, {560.0f, 60.0f}, {font::Heading, palette::Correct, engine::TextAlign::MiddleCenter, true});
+  Label(card, "RoundScoreTitle", "ROUND SCORE", {0.0f, 50.0f}, {400.0f, 40.0f}, {font::Small, palette::Muted});
+  panel.RoundScoreText = &Label(card, "RoundScoreText", "", {0.0f, -5.0f}, {400.0f, 70.0f}, {font::Title, palette::Cream, engine::TextAlign::MiddleCenter, true});
+  LabelledButton retry = ButtonWithLabel(card, "RetryButton", "TRY AGAIN", {0.0f, -170.0f}, kWideButton, Tertiary());
+  retry.button->onClick.AddListener([p = &panel] { p->OnClickRetry(); });
+  retry.label->Object().Rect().anchoredPosition = {-40.0f, 0.0f};
+  panel.RetryButton = retry.object;
+  GameObject& price = Box(*retry.object, "RetryCoinsPrice", {150.0f, 0.0f}, {120.0f, 60.0f});
+  CoinBadge(price, "Coin", {-30.0f, 0.0f}, 40.0f);
+  Label(price, "Amount", std::to_string(RoundAnswerResultPanel::kRetryPrice), {25.0f, 0.0f}, {70.0f, 50.0f},
+        {font::Body, palette::GoldLight, engine::TextAlign::MiddleLeft, true});
+  panel.RetryCoinsPrice = &price;
+  LabelledButton next = ButtonWithLabel(card, "NextQuestionButton", "NEXT QUESTION", {0.0f, -290.0f}, kWideButton, Primary());
+  next.button->onClick.AddListener([p = &panel] { p->OnClickNext(); });
+  panel.NextButtonText = next.label;
+}
+
+void BuildMixedAnswerResult(GameObject& parent, const GameSceneParts& parts) {
+  GameObject& root = PanelRoot(parent, "MixedAnswerResult", palette::Dim.WithAlpha(0.35f));
+  auto& panel = root.AddComponent<MixedRoundAnswerResultController>();
+  panel.GameplayMixedRoundController = parts.mixedRound;
+  RoundAnswerResult(root, panel, parts);
+  if (parts.mixedRound != nullptr) parts.mixedRound->AnswerResult = &root;
+}
+
+void BuildLearnAnswerResult(GameObject& parent, const GameSceneParts& parts) {
+  GameObject& root = PanelRoot(parent, "LearnAnswerResult", palette::Dim.WithAlpha(0.35f));
+  auto& panel = root.AddComponent<LearnMiniRoundAnswerResultController>();
+  panel.GameplayLearnMiniRoundController = parts.learnRound;
+  RoundAnswerResult(root, panel, parts);
+  if (parts.learnRound != nullptr) parts.learnRound->AnswerResult = &root;
+}
+
+// A score bar: the track first, the filled part second (the score panels rely on it).
+engine::Slider& ScoreBar(GameObject& parent, Vec2 center) {
+  engine::Image& track = Card(parent, "RoundScoreSlider", center, {520.0f, 40.0f}, palette::NavyLine, 20.0f);
+  track.raycastTarget = false;
+  auto& slider = track.Object().AddComponent<engine::Slider>();
+  Card(track.Object(), "Track", {0.0f, 0.0f}, {520.0f, 40.0f}, palette::NavyDeep, 20.0f).raycastTarget = false;
+  GameObject& fill = track.Object().AddChild("Fill");
+  fill.Rect().anchorMin = {0.0f, 0.0f};
+  fill.Rect().anchorMax = {0.0f, 1.0f};
+  fill.Rect().sizeDelta = {0.0f, 0.0f};
+  auto& fillImage = fill.AddComponent<engine::Image>();
+  fillImage.color = palette::Gold;
+  Round(fillImage, 20.0f);
+  fillImage.raycastTarget = false;
+  slider.fill = &fill;
+  return slider;
+}
+
+void BuildMixedScorePanel(GameObject& parent, const GameSceneParts& parts) {
+  GameObject& root = PanelRoot(parent, "MixedScorePanel", palette::NavyDeep);
+  auto& panel = root.AddComponent<MixedRoundScorePanelController>();
+  panel.GameController = parts.game;
+  panel.GameplayMixedRoundController = parts.mixedRound;
+  GameObject& card = ResultCard(root).Object();
+  Label(card, "Title", "ROUND OVER", {0.0f, 280.0f}, {560.0f, 90.0f}, Heading());
+  Label(card, "ScoreTitle", "YOUR SCORE", {0.0f, 170.0f}, {400.0f, 40.0f}, {font::Small, palette::Muted});
+  panel.RoundScoreText = &Label(card, "RoundScoreText", "", {0.0f, 110.0f}, {600.0f, 80.0f},
+                                {font::Heading, palette::Cream, engine::TextAlign::MiddleCenter, true});
+  panel.RoundScoreSlider = &ScoreBar(card, {0.0f, 30.0f});
+  panel.NextLevelText = &Label(card, "NextLevelText", "", {0.0f, -70.0f}, {560.0f, 110.0f}, {font::Body, palette::Cream});
+  LabelledButton next = ButtonWithLabel(card, "NextButton", "NEXT", {0.0f, -190.0f}, kWideButton, Primary());
+  next.button->onClick.AddListener([p = &panel] { p->OnClickNext(); });
+  panel.NextButtonText = next.label;
+  LabelledButton menu = ButtonWithLabel(card, "MenuButton", "MENU", {0.0f, -295.0f}, kWideButton, Secondary());
+  menu.button->onClick.AddListener([p = &panel] { p->OnClickMenu(); });
+  panel.MenuButton = menu.object;
+  if (parts.mixedRound != nullptr) parts.mixedRound->ScorePanel = &root;
+}
+
+// The new level as the mixed level list shows it: number, names, its two icons and a
+// line under them.
+MixedLevelButton& UnlockedLevelButton(GameObject& parent, MixedRoundNewUnlockedPanelController& panel) {
+  LabelledButton b = ButtonWithLabel(parent, "UnlockedLevelButton", "", {0.0f, -24.0f}, {580.0f, 136.0f},
+                                     {palette::NavyLight, palette::Cream, font::Body, radius::Card, false});
+  b.button->onClick.AddListener([p = &panel] { p->OnClickNewLevel(); });
+  b.object->AddComponent<engine::GroupOpacity>();
+  auto& level = b.object->AddComponent<MixedLevelButton>();
+  level.leftIconImage = &Picture(*b.object, "LeftIcon", nullptr, {-232.0f, 6.0f}, {80.0f, 80.0f});
+  level.rightIconImage = &Picture(*b.object, "RightIcon", nullptr, {232.0f, 6.0f}, {80.0f, 80.0f});
+  level.levelText = &Label(*b.object, "LevelText", "", {0.0f, 46.0f}, {360.0f, 30.0f}, {font::Tiny, palette::Muted});
+  level.nameLeftText = &Label(*b.object, "NameLeftText", "", {0.0f, 14.0f}, {360.0f, 40.0f},
+                              {font::Body, palette::Cream, engine::TextAlign::MiddleCenter, true});
+  level.nameRightText = &Label(*b.object, "NameRightText", "", {0.0f, -18.0f}, {360.0f, 30.0f}, {font::Tiny, palette::Cream});
+  engine::Image& pill = Card(*b.object, "PointsBackground", {0.0f, -48.0f}, {240.0f, 30.0f}, palette::Correct, 15.0f);
+  pill.raycastTarget = false;
+  level.pointsBackgroundImage = &pill;
+  level.pointsText = &Label(pill.Object(), "PointsText", "", {0.0f, 0.0f}, {236.0f, 28.0f}, {font::Tiny, palette::Cream});
+  return level;
+}
+
+// The new mode as the mode choice shows it: a ticked box in its difficulty's colour, its
+// name and a line under it.
+MixedLevelModeButton& UnlockedModeButton(GameObject& parent, MixedRoundNewUnlockedPanelController& panel) {
+  LabelledButton b = ButtonWithLabel(parent, "UnlockedModeButton", "", {0.0f, -20.0f}, {580.0f, 110.0f},
+                                     {palette::NavyLight, palette::Cream, font::Body, radius::Card, false});
+  b.button->onClick.AddListener([p = &panel] { p->OnClickNewMode(); });
+  b.object->AddComponent<engine::GroupOpacity>();
+  auto& mode = b.object->AddComponent<MixedLevelModeButton>();
+  engine::Image& box = Card(*b.object, "Checkbox", {-236.0f, 0.0f}, {56.0f, 56.0f}, palette::Correct, 12.0f);
+  box.raycastTarget = false;
+  mode.checkboxImage = &box;
+  mode.checkboxTickImage = &Picture(box.Object(), "Tick", CircleTexture(), {0.0f, 0.0f}, {26.0f, 26.0f}, palette::Cream);
+  mode.lockedIcon = &Picture(*b.object, "LockedIcon", CircleTexture(), {236.0f, 0.0f}, {36.0f, 36.0f}, palette::Muted);
+  mode.lockedIcon->Object().SetActive(false);
+  mode.nameText = &Label(*b.object, "NameText", "", {10.0f, 16.0f}, {420.0f, 44.0f},
+                         {font::Body, palette::Cream, engine::TextAlign::MiddleCenter, true});
+  engine::Image& pill = Card(*b.object, "PointsBackground", {10.0f, -28.0f}, {240.0f, 30.0f}, palette::Correct, 15.0f);
+  pill.raycastTarget = false;
+  mode.pointsBackgroundImage = &pill;
+  mode.pointsText = &Label(pill.Object(), "PointsText", "", {0.0f, 0.0f}, {236.0f, 28.0f}, {font::Tiny, palette::Cream});
+  return mode;
+}
+
+void BuildMixedNewUnlockedPanel(GameObject& parent, const GameSceneParts& parts) {
+  GameObject& root = PanelRoot(parent, "MixedNewUnlockedPanel", palette::NavyDeep);
+  auto& panel = root.AddComponent<MixedRoundNewUnlockedPanelController>();
+  panel.GameController = parts.game;
+  panel.GameplayMixedRoundController = parts.mixedRound;
+  GameObject& card = ResultCard(root).Object();
+  Label(card, "Title", "NEW CONTENT!", {0.0f, 300.0f}, {560.0f, 84.0f}, Heading());
+
+  GameObject& level = Box(card, "LevelUnlockedPanel", {0.0f, 150.0f}, {600.0f, 180.0f});
+  Label(level, "Caption", "NEW LEVEL UNLOCKED", {0.0f, 70.0f}, {560.0f, 36.0f}, {font::Small, palette::GoldLight});
+  panel.UnlockedLevelButton = &UnlockedLevelButton(level, panel);
+  panel.LevelUnlockedPanel = &level;
+  GameObject& mode = Box(card, "ModeUnlockedPanel", {0.0f, -30.0f}, {600.0f, 160.0f});
+  Label(mode, "Caption", "NEW MODE UNLOCKED", {0.0f, 58.0f}, {560.0f, 36.0f}, {font::Small, palette::GoldLight});
+  panel.UnlockedModeButton = &UnlockedModeButton(mode, panel);
+  panel.ModeUnlockedPanel = &mode;
+
+  LabelledButton claim = ButtonWithLabel(card, "ClaimButton", "CLAIM REWARD", {0.0f, -196.0f}, kWideButton, Primary());
+  claim.button->onClick.AddListener([p = &panel] { p->OnClickClaimReward(); });
+  Animate(*claim.object, {"set-locked", "unlock", "set-claimed"});
+  panel.ClaimButtonPanel = claim.object;
+  panel.ClaimButtonText = claim.label;
+  ButtonWithLabel(card, "MenuButton", "MENU", {0.0f, -302.0f}, kWideButton, Secondary())
+      .button->onClick.AddListener([p = &panel] { p->OnClickMenu(); });
+  if (parts.mixedRound != nullptr) parts.mixedRound->NewUnlockedPanel = &root;
+}
+
+void BuildLearnScorePanel(GameObject& parent, const GameSceneParts& parts) {
+  GameObject& root = PanelRoot(parent, "LearnScorePanel", palette::NavyDeep);
+  auto& panel = root.AddComponent<LearnMiniRoundScorePanelController>();
+  panel.GameController = parts.game;
+  GameObject& card = ResultCard(root).Object();
+  Label(card, "Title", "WELL DONE!", {0.0f, 260.0f}, {560.0f, 90.0f}, Heading());
+  Picture(card, "Icon", Icon(parent.GetWorld(), "books"), {0.0f, 145.0f}, {120.0f, 120.0f});
+  Label(card, "ScoreTitle", "CORRECT ANSWERS", {0.0f, 45.0f}, {400.0f, 40.0f}, {font::Small, palette::Muted});
+  panel.RoundScoreText = &Label(card, "RoundScoreText", "", {0.0f, -15.0f}, {600.0f, 80.0f},
+                                {font::Heading, palette::Cream, engine::TextAlign::MiddleCenter, true});
+  panel.RoundScoreSlider = &ScoreBar(card, {0.0f, -95.0f});
+  LabelledButton menu = ButtonWithLabel(card, "MenuButton", "MENU", {0.0f, -270.0f}, kWideButton, Primary());
+  menu.button->onClick.AddListener([p = &panel] { p->OnClickMenu(); });
+  panel.MenuButton = menu.object;
+  if (parts.learnRound != nullptr) parts.learnRound->ScorePanel = &root;
+}
+
+void BuildLevelResult(GameObject& parent, const GameSceneParts& parts) {
+  GameObject& root = PanelRoot(parent, "LevelResult", palette::NavyDeep);
+  auto& panel = root.AddComponent<FixedRoundLevelResultController>();
+  panel.GameController = parts.game;
+  panel.GameplayFixedRoundController = parts.fixedRound;
+  GameObject& card = ResultCard(root).Object();
+  Label(card, "Title", "LEVEL COMPLETE", {0.0f, 290.0f}, {560.0f, 80.0f}, Heading());
+  panel.ScoreText = &Label(card, "ScoreText", "", {0.0f, 215.0f}, {560.0f, 60.0f}, {font::Heading, palette::Cream, engine::TextAlign::MiddleCenter, true});
+  panel.BestScoreText = &Label(card, "BestScoreText", "", {0.0f, 160.0f}, {560.0f, 44.0f}, {font::Small, palette::Muted});
+
+  const std::array<const char*, 3> rewards{"1s", "2s", "3s"};
+  const std::array<const char*, 3> needs{"8 POINTS", "9 POINTS", "10 POINTS"};
+  const std::array<int, 3> credits{5, 10, 15};
+  std::array<GameObject*, 3> panels{};
+  std::array<engine::Button*, 3> claims{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const float x = -200.0f + 200.0f * static_cast<float>(i);
+    GameObject& star = Box(card, "Star" + std::to_string(i + 1), {x, 20.0f}, {180.0f, 200.0f});
+    star.AddComponent<engine::GroupOpacity>();
+    Animate(star, {"set-locked", "set-unlocked", "set-claimed", "unlock"});
+    auto& disc = Picture(star, "Disc", CircleTexture(), {0.0f, 25.0f}, {150.0f, 150.0f}, palette::Gold);
+    Picture(disc.Object(), "Inner", CircleTexture(), {0.0f, 0.0f}, {128.0f, 128.0f}, palette::GoldLight);
+    Picture(disc.Object(), "Crown", Icon(parent.GetWorld(), "crown"), {0.0f, 0.0f}, {92.0f, 92.0f});
+    Label(star, "Needed", needs[i], {0.0f, -78.0f}, {180.0f, 34.0f}, {font::Tiny, palette::Muted});
+    GameObject& sparks = Box(star, "Particles", {0.0f, 25.0f}, {10.0f, 10.0f});
+    auto& particles = sparks.AddComponent<engine::ParticleEffect>();
+    particles.color = palette::GoldLight;
+    particles.burst = 28;
+    particles.lifetime = 0.8f;
+    particles.sizeStart = 16.0f;
+    particles.seed = static_cast<std::uint32_t>(i + 7);
+    LabelledButton claim = ButtonWithLabel(card, "ClaimButton" + std::to_string(i + 1), "CLAIM", {x, -140.0f},
+                                           {176.0f, 76.0f}, {palette::Gold, palette::Ink, font::Small, radius::Pill, true});
+    claim.button->onClick.AddListener([p = &panel, r = std::string(rewards[i])] { p->OnClickClaimReward(r); });
+    Label(card, "Reward" + std::to_string(i + 1), "+" + std::to_string(credits[i]) + " CREDITS", {x, -195.0f},
+          {180.0f, 30.0f}, {font::Tiny, palette::GoldLight});
+    panels[i] = &star;
+    claims[i] = claim.button;
+  }
+  panel.OneStarPanel = panels[0];
+  panel.TwoStarsPanel = panels[1];
+  panel.ThreeStarsPanel = panels[2];
+  panel.OneStarClaimButton = claims[0];
+  panel.TwoStarsClaimButton = claims[1];
+  panel.ThreeStarsClaimButton = claims[2];
+
+  LabelledButton menu = ButtonWithLabel(card, "MenuButton", "MENU", {-120.0f, -290.0f}, {220.0f, 90.0f}, Secondary());
+  menu.button->onClick.AddListener([p = &panel] { p->OnClickMenu(); });
+  LabelledButton next = ButtonWithLabel(card, "NextButton", "NEXT", {120.0f, -290.0f}, {220.0f, 90.0f}, Primary());
+  next.button->onClick.AddListener([p = &panel] { p->OnClickNext(); });
+  panel.NextButton = next.button;
+  if (parts.fixedRound != nullptr) parts.fixedRound->LevelResult = &root;
+}
+
+engine::ObjectTemplate SummaryRowTemplate() {
+  return engine::ObjectTemplate("SummaryRow", [](GameObject& root) {
+    auto& back = root.AddComponent<engine::Image>();
+    back.color = palette::NavyLight;
+    Round(back, radius::Button);
+    back.raycastTarget = false;  // drags on a row scroll the list
+    auto& row = root.AddComponent<LevelSummaryQuestionController>();
+    // Rows are laid out at the grid's cell size; children sit from the row's centre.
+    row.QuestionAnswerText = &Label(root, "QuestionAnswerText", "", {-70.0f, 14.0f}, {470.0f, 88.0f},
+                                    {font::Tiny, palette::Cream, engine::TextAlign::MiddleLeft, false});
+    row.CorrectAnswerText = &Label(root, "CorrectAnswerText", "", {-70.0f, -46.0f}, {470.0f, 30.0f},
+                                   {font::Tiny, palette::Cream, engine::TextAlign::MiddleLeft, false});
+    LabelledButton info = ButtonWithLabel(root, "LearnMoreButton", "INFO", {240.0f, 28.0f}, {130.0f, 46.0f},
+                                          {palette::Teal, palette::Cream, font::Tiny, radius::Pill, false});
+    info.button->onClick.AddListener([r = &row] { r->OnClickLearnMore(); });
+    row.LearnMoreButton = info.button;
+    LabelledButton reveal = ButtonWithLabel(root, "RevealAnswerButton", "ANSWER", {240.0f, -30.0f}, {130.0f, 46.0f},
+                                            {palette::Gold, palette::Ink, font::Tiny, radius::Pill, false});
+    reveal.button->onClick.AddListener([r = &row] { r->OnClickRevealAnswer(); });
+    row.RevealAnswerButton = reveal.object;
+  });
+}
+
+void BuildLevelSummary(GameObject& parent, const GameSceneParts& parts) {
+  GameObject& root = PanelRoot(parent, "LevelSummary", palette::NavyDeep);
+  auto& panel = root.AddComponent<FixedRoundLevelSummaryController>();
+  panel.GameController = parts.game;
+  panel.GameplayFixedRoundController = parts.fixedRound;
+  panel.ShopController = parts.shop;
+  Label(root, "Title", "LEVEL SUMMARY", At(0.0f, 452.0f), {600.0f, 84.0f}, Heading());
+  panel.LevelScoreText = &Label(root, "LevelScoreText", "", At(0.0f, 385.0f), {600.0f, 50.0f},
+                                {font::Heading - 6.0f, palette::Cream, engine::TextAlign::MiddleCenter, true});
+  panel.NextLevelText = &Label(root, "NextLevelText", "", At(0.0f, 335.0f), {640.0f, 44.0f}, {font::Small, palette::Muted});
+
+  // The rows scroll inside a framed list.
+  engine::Image& view = Card(root, "Rows", At(0.0f, -30.0f), {680.0f, 660.0f}, palette::Navy, radius::Card);
+  auto& scroll = view.Object().AddComponent<engine::ScrollView>();
+  GameObject& content = view.Object().AddChild("RowList");
+  content.Rect().anchorMin = {0.0f, 1.0f};
+  content.Rect().anchorMax = {1.0f, 1.0f};
+  content.Rect().pivot = {0.5f, 1.0f};
+  content.Rect().sizeDelta = {0.0f, 0.0f};
+  auto& grid = content.AddComponent<engine::GridLayout>();
+  grid.cellSize = {650.0f, 132.0f};
+  grid.spacing = {0.0f, 10.0f};
+  grid.columns = 1;
+  grid.padding = {15.0f, 15.0f, 14.0f, 14.0f};
+  grid.fitHeight = true;
+  scroll.content = &content;
+  panel.LevelSummaryQuestionParent = &content;
+  auto& pool = root.AddChild("RowPool").AddComponent<SimpleObjectPool>();
+  pool.objectTemplate = SummaryRowTemplate();
+  panel.LevelSummaryQuestionObjectPool = &pool;
+
+  LabelledButton menu = ButtonWithLabel(root, "MenuButton", "MENU", At(-170.0f, -450.0f), {280.0f, 96.0f}, Secondary());
+  menu.button->onClick.AddListener([p = &panel] { p->OnClickMenu(); });
+  panel.MenuButton = menu.object;
+  LabelledButton next = ButtonWithLabel(root, "NextButton", "PLAY AGAIN", At(170.0f, -450.0f), {280.0f, 96.0f}, Primary());
+  next.button->onClick.AddListener([p = &panel] { p->OnClickNext(); });
+  panel.NextButtonText = next.label;
+  if (parts.fixedRound != nullptr) parts.fixedRound->LevelSummary = &root;
+}
+
+void BuildFixedNewUnlockedPanel(GameObject& parent, const GameSceneParts& parts) {
+  GameObject& root = PanelRoot(parent, "FixedNewUnlockedPanel", palette::NavyDeep);
+  auto& panel = root.AddComponent<FixedRoundNewUnlockedPanelController>();
+  panel.GameController = parts.game;
+  panel.GameplayFixedRoundController = parts.fixedRound;
+  GameObject& card = ResultCard(root).Object();
+  Label(card, "Title", "NEW LEVEL\nUNLOCKED!", {0.0f, 240.0f}, {560.0f, 160.0f}, Heading());
+  Picture(card, "Icon", Icon(parent.GetWorld(), "crown"), {0.0f, 60.0f}, {160.0f, 160.0f});
+  panel.NextLevelNameText = &Label(card, "NextLevelNameText", "", {0.0f, -80.0f}, {560.0f, 90.0f},
+                                   {font::Heading, palette::Cream, engine::TextAlign::MiddleCenter, true});
+  ButtonWithLabel(card, "NextButton", "CONTINUE", {0.0f, -270.0f}, kWideButton, Primary())
+      .button->onClick.AddListener([p = &panel] { p->OnClickNext(); });
+  if (parts.fixedRound != nullptr) parts.fixedRound->NewUnlockedPanel = &root;
+}
+
+}  // namespace
+
+void BuildRoundPanels(GameObject& parent, const GameSceneParts& parts) {
+  BuildFixedAnswerResult(parent, parts);
+  BuildMixedAnswerResult(parent, parts);
+  BuildLearnAnswerResult(parent, parts);
+  BuildLevelResult(parent, parts);
+  BuildLevelSummary(parent, parts);
+  BuildFixedNewUnlockedPanel(parent, parts);
+  BuildMixedScorePanel(parent, parts);
+  BuildMixedNewUnlockedPanel(parent, parts);
+  BuildLearnScorePanel(parent, parts);
+  for (const auto& child : parent.Children()) child->SetActive(false);
+}
+
+}  // namespace velmora::scenes::game

@@ -1,0 +1,100 @@
+// The game scene's top bar (balances, shop and menu buttons, progress marks, lives),
+// its backdrop and the mascot.
+#include <string>
+
+#include "engine/ui/animator.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "scenes/game/game_scene_parts.h"
+#include "scenes/kit/animations.h"
+#include "scenes/kit/builders.h"
+#include "scenes/kit/pictures.h"
+#include "src/common/main_character_controller.h"
+#include "src/game/session/game_controller.h"
+#include "src/panels/top_bar/top_bar_controller.h"
+
+namespace velmora::scenes::game {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+// A balance: a coloured disc with the currency's letter and the amount beside it.
+engine::Text& Balance(GameObject& bar, const char* name, const char* letter, engine::Color badge, Vec2 center) {
+  engine::Image& pill = Card(bar, name, center, {150.0f, 56.0f}, palette::NavyDeep, 28.0f);
+  pill.raycastTarget = false;
+  auto& disc = Picture(pill.Object(), "Badge", CircleTexture(), {-50.0f, 0.0f}, {44.0f, 44.0f}, badge);
+  Label(disc.Object(), "Letter", letter, {0.0f, 0.0f}, {44.0f, 44.0f}, {font::Small, palette::Ink, engine::TextAlign::MiddleCenter, true});
+  return Label(pill.Object(), "Amount", "", {30.0f, 0.0f}, {88.0f, 50.0f},
+               {font::Body, palette::Cream, engine::TextAlign::MiddleLeft, true});
+}
+
+}  // namespace
+
+TopBarController& BuildTopBar(GameObject& parent, const GameSceneParts& parts) {
+  engine::Image& back = Backdrop(parent, "TopBar", palette::Navy);
+  GameObject& bar = back.Object();
+  Pin(bar, {0.5f, 1.0f}, {0.0f, 0.0f}, {engine::kCanvasSize.x, kTopBarHeight});
+  auto& topBar = bar.AddComponent<TopBarController>();
+  Card(bar, "GoldEdge", {0.0f, -kTopBarHeight * 0.5f + 2.0f}, {engine::kCanvasSize.x, 4.0f}, palette::Gold, 1.0f)
+      .raycastTarget = false;
+
+  // Row one: menu, balances, shop.
+  LabelledButton menu = ButtonWithLabel(bar, "MenuButton", "MENU", {-284.0f, 30.0f}, {128.0f, 56.0f},
+                                        {palette::NavyLight, palette::Cream, font::Small, 28.0f, false});
+  menu.button->onClick.AddListener([g = parts.game] { g->GoToMenu(); });
+  topBar.CreditsText = &Balance(bar, "Credits", "C", palette::Gold, {-120.0f, 30.0f});
+  topBar.DiamondsText = &Balance(bar, "Diamonds", "D", palette::Rgb(120, 200, 240), {45.0f, 30.0f});
+  LabelledButton shop = ButtonWithLabel(bar, "ShopButton", "SHOP", {270.0f, 30.0f}, {150.0f, 56.0f},
+                                        {palette::Gold, palette::Ink, font::Small, 28.0f, false});
+  shop.button->onClick.AddListener([b = &topBar] { b->OpenShop(); });
+  topBar.ShopController = parts.shop;
+
+  // Row two: ten progress marks on the left, three lives on the right.
+  GameObject& progress = Box(bar, "ProgressBar", {-95.0f, -34.0f}, {500.0f, 30.0f});
+  for (int i = 0; i < TopBarController::kProgressMarks; ++i) {
+    engine::Image& mark = Card(progress, "Mark" + std::to_string(i + 1), {-225.0f + 50.0f * static_cast<float>(i), 0.0f},
+                               {40.0f, 16.0f}, TopBarController::kUnansweredColor, 8.0f);
+    mark.raycastTarget = false;
+    topBar.ProgressImages[static_cast<std::size_t>(i)] = &mark;
+  }
+  GameObject& lives = Box(bar, "LivesPanel", {260.0f, -34.0f}, {170.0f, 44.0f});
+  for (int i = 0; i < TopBarController::kLives; ++i) {
+    engine::Image& life = Picture(lives, "Life" + std::to_string(i + 1), CircleTexture(),
+                                  {-55.0f + 55.0f * static_cast<float>(i), 0.0f}, {40.0f, 40.0f}, palette::Wrong);
+    Animate(life.Object(), {"visible", "shrink", "enlarge"});
+    Picture(life.Object(), "Shine", CircleTexture(), {-6.0f, 6.0f}, {14.0f, 14.0f}, engine::Color{1.0f, 1.0f, 1.0f, 0.45f});
+    topBar.LivesImages[static_cast<std::size_t>(i)] = &life;
+  }
+  topBar.LivesPanel = &lives;
+  topBar.ProgressBar = &progress;
+  return topBar;
+}
+
+void BuildBackground(GameObject& parent) {
+  engine::Image& back = Backdrop(parent, "Background", palette::NavyDeep);
+  back.raycastTarget = false;
+  // A large faint column, so the empty navy reads as a hall of history, not a void.
+  engine::Image& column = Picture(back.Object(), "Column", Icon(parent.GetWorld(), "classical-building"),
+                                  {0.0f, -60.0f}, {620.0f, 620.0f});
+  column.color = engine::Color{1.0f, 1.0f, 1.0f, 0.05f};
+  // Soft glow bands behind the question and answer areas.
+  Card(back.Object(), "Glow", {0.0f, 40.0f}, {700.0f, 1000.0f}, palette::Navy.WithAlpha(0.35f), 60.0f).raycastTarget = false;
+}
+
+void BuildMascot(GameObject& parent) {
+  GameObject& figure = Box(parent, "Mascot", {0.0f, kBottomRowY + 6.0f}, {120.0f, 120.0f});
+  auto& mascot = figure.AddComponent<MainCharacterController>();
+  Picture(figure, "Halo", CircleTexture(), {0.0f, 0.0f}, {112.0f, 112.0f}, palette::Navy);
+  Picture(figure, "Figure", Icon(parent.GetWorld(), "moai"), {0.0f, 0.0f}, {96.0f, 96.0f});
+
+  engine::Image& bubble = Card(figure, "DialogueBubble", {0.0f, 118.0f}, {280.0f, 84.0f}, palette::Cream, 30.0f);
+  bubble.raycastTarget = false;
+  Animate(bubble.Object(), {"fade-in", "fade-out", "not-visible"}).defaultState = "not-visible";
+  Picture(bubble.Object(), "Tail", CircleTexture(), {0.0f, -44.0f}, {24.0f, 24.0f}, palette::Cream);
+  Label(bubble.Object(), "Line", "", {0.0f, 0.0f}, {260.0f, 76.0f}, {font::Body, palette::Ink, engine::TextAlign::MiddleCenter, true});
+  mascot.DialogueBubble = &bubble.Object();
+}
+
+}  // namespace velmora::scenes::game

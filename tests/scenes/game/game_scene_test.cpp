@@ -1,0 +1,634 @@
+// The game scene as the player meets it: built from the real content with the real
+// fonts' metrics, a fixed round on the first general level played through taps from
+// the first question to the level summary. Any warning (an unknown animation state, a
+// missing picture or sound) fails the test; frames are checked for drawing off the
+// canvas and for texts that overflow their boxes.
+//
+// Set VELMORA_SCENE_SHOTS to a folder to keep the rendered frames as PNG pictures.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset_store.h"
+#include "engine/assets/image_codec.h"
+#include "engine/backend/sdl/sdl_renderer.h"
+#include "engine/core/world.h"
+#include "engine/testing/test_world.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "platform/testing/fake_analytics_client.h"
+#include "scenes/game/game_scene.h"
+#include "src/common/main_character_controller.h"
+#include "src/game/fixed/gameplay_fixed_round_controller.h"
+#include "src/game/mixed/gameplay_learn_mini_round_controller.h"
+#include "src/game/mixed/gameplay_mixed_round_controller.h"
+#include "src/game/session/game_controller.h"
+#include "src/panels/level_result/fixed_round_level_result_controller.h"
+#include "src/panels/level_result/fixed_round_level_summary_controller.h"
+#include "src/panels/level_result/fixed_round_new_unlocked_panel_controller.h"
+#include "src/panels/mixed/learn_mini_round_score_panel_controller.h"
+#include "src/panels/mixed/mixed_round_new_unlocked_panel_controller.h"
+#include "src/panels/mixed/mixed_round_score_panel_controller.h"
+#include "src/panels/mixed/round_answer_result_panel.h"
+#include "src/panels/mixed/unlocked_content_button.h"
+#include "src/panels/top_bar/fixed_round_answer_result_controller.h"
+#include "src/panels/top_bar/top_bar_controller.h"
+#include "src/popup/popup_interface_controller.h"
+#include "src/profile/game_data_manager.h"
+#include "src/profile/profile_storage.h"
+#include "src/questions/base/true_false_button.h"
+#include "src/questions/choice/abcd_answer_button.h"
+#include "src/questions/choice/abcd_controller.h"
+#include "src/questions/chronology/arrange_events_answer_button.h"
+#include "src/questions/chronology/arrange_events_controller.h"
+#include "src/questions/keyboard/answer_keyboard_controller.h"
+#include "src/questions/keyboard/guess_controller.h"
+#include "src/questions/keyboard/keyboard_answer_button.h"
+#include "src/questions/keyboard/keyboard_available_button.h"
+#include "src/services/analytics_manager.h"
+#include "src/services/shop_controller.h"
+#include "src/services/sound_manager.h"
+
+namespace velmora::scenes {
+namespace {
+
+using engine::GameObject;
+using Mode = GameController::GameMode;
+
+class GameSceneTest : public ::testing::Test {
+ protected:
+  GameSceneTest() : assets(VELMORA_TEST_ASSETS) {
+    std::string error;
+    renderer = engine::SdlRenderer::CreateOffscreen(assets.PathOf("fonts/Fredoka-SemiBold.ttf"), &error);
+    // Layout and text fitting measure with the font the game draws with.
+    if (renderer) test.backend.SetTextMeasurer(&renderer->Fonts());
+    test.world.SetAssets(&assets);
+    test.world.RegisterScene("MenuScene", [this](engine::World& world) { BuildMenuSingletons(world); });
+    test.world.RegisterScene(kGameSceneName, BuildGameScene);
+  }
+
+  ~GameSceneTest() override {
+    for (const auto& entry : test.log.Entries())
+      if (entry.level != engine::LogLevel::Info) ADD_FAILURE() << "logged: " << entry.message;
+  }
+
+  // What the menu scene carries into the game: the persistent services.
+  void BuildMenuSingletons(engine::World& world) {
+    auto& manager = world.CreateObject("GameDataManager").AddComponent<GameDataManager>();
+    manager.UseStorage(std::make_unique<MemoryProfileStorage>());
+    world.CreateObject("SoundManager").AddComponent<SoundManager>().AudioClips = SoundManager::AllSoundNames();
+    world.CreateObject("AnalyticsManager")
+        .AddComponent<AnalyticsManager>(std::make_unique<platform::FakeAnalyticsClient>());
+  }
+
+  // The hand-over a menu screen writes, then the game scene; returns once it is built.
+  void Enter(Mode mode, const char* categoryId, const InfoCard* card = nullptr) {
+    test.LoadScene("MenuScene");
+    test.Step();
+    data = GameDataManager::Instance();
+    ASSERT_NE(data, nullptr);
+    data->LoadTriviaQuestions();
+    data->LoadGuessingQuestions();
+    const Category* category = data->GetCategory(categoryId);
+    ASSERT_NE(category, nullptr);
+    data->setProperty(GameplayProperty::GameState, GameplayProperty::StateGame);
+    data->setProperty(GameplayProperty::GameMode, Value(static_cast<int>(mode)));
+    data->setProperty(GameplayProperty::GameCategory, category);
+    data->setProperty(GameplayProperty::GameResult, Value());
+    if (card != nullptr) data->setProperty(GameplayProperty::GameInfoCard, card);
+    test.LoadScene(kGameSceneName);
+    game = test.world.FindComponent<GameController>();
+    round = test.world.FindComponent<GameplayFixedRoundController>();
+    mixed = test.world.FindComponent<GameplayMixedRoundController>();
+    learn = test.world.FindComponent<GameplayLearnMiniRoundController>();
+    ASSERT_TRUE(game != nullptr && round != nullptr && mixed != nullptr && learn != nullptr);
+  }
+  void EnterFixedRound(const char* level) { Enter(Mode::FIXED_ROUND, level); }
+
+  // The session's first frame and its start delay: the first question is up.
+  void StartRound() {
+    test.Step();
+    test.Advance(GameController::kStartDelaySeconds);
+  }
+
+  GameObject* ShownScreen() const {
+    GameObject* screen = game->previousStage;
+    return screen != nullptr && screen->IsActiveInHierarchy() ? screen : nullptr;
+  }
+  // The question on screen, from the round in charge.
+  const Question* Current() const {
+    const std::vector<const Question*>* list = nullptr;
+    if (game->gameplayController == round) list = &round->roundQuestions;
+    if (game->gameplayController == mixed) list = &mixed->roundQuestions;
+    if (game->gameplayController == learn) list = &learn->roundQuestions;
+    return list == nullptr || list->empty() ? nullptr : list->front();
+  }
+  GameObject* AnswerPanel() const {
+    if (game->gameplayController == mixed) return mixed->AnswerResult;
+    if (game->gameplayController == learn) return learn->AnswerResult;
+    return round->AnswerResult;
+  }
+
+  // Taps `object` through the hit testing and checks the tap reached it.
+  void TapOn(GameObject& object) {
+    GameObject* hit = test.Tap(object);
+    ASSERT_EQ(hit, &object) << object.Path() << " is covered by " << (hit != nullptr ? hit->Path() : "nothing");
+  }
+  void TapOn(const char* name) {
+    GameObject* object = test.world.FindObject(name);
+    ASSERT_NE(object, nullptr) << name;
+    TapOn(*object);
+  }
+
+  // Answers the question on screen through its buttons or keys.
+  void Answer(bool correctly) {
+    GameObject* screen = ShownScreen();
+    ASSERT_NE(screen, nullptr);
+    test.Advance(2.5);  // every button and key has grown in
+    if (auto* choice = screen->GetComponent<ABCDController>()) {
+      for (ABCDAnswerButton* button : choice->answerButtonObjects) {
+        if (button->IsCorrect() == correctly) return TapOn(button->Object());
+      }
+      FAIL() << "no fitting answer on " << screen->Name();
+    }
+    for (const char* pair : {"TrueButton", "Button1"}) {
+      if (GameObject* first = screen->FindChild(pair)) {
+        GameObject* second = screen->FindChild(pair[0] == 'T' ? "FalseButton" : "Button2");
+        const bool firstIsRight = first->GetComponent<TrueFalseButton>()->isCorrect;
+        return TapOn(firstIsRight == correctly ? *first : *second);
+      }
+    }
+    if (auto* arrange = screen->GetComponent<ArrangeEventsController>()) {
+      // Each event dragged onto its place; reversed for a wrong answer.
+      const Question& question = *arrange->currentQuestion;
+      for (int i = 0; i < ArrangeEventsController::kEventCount; ++i) {
+        const std::string event =
+            question.answer.properties.Get(std::array{PropertyKey::Event1, PropertyKey::Event2, PropertyKey::Event3,
+                                                      PropertyKey::Event4}[static_cast<std::size_t>(i)])
+                .ToText();
+        GameObject* place = arrange->AnswerPlaces[static_cast<std::size_t>(correctly ? i : 3 - i)];
+        for (GameObject* card : arrange->AnswerButtons) {
+          if (card->GetComponent<ArrangeEventsAnswerButton>()->answerText->Value() != event) continue;
+          const engine::Vec2 delta = test.world.ScreenRect(*place)->Center() - test.world.ScreenRect(*card)->Center();
+          EXPECT_EQ(test.Drag(*card, delta), card) << "the card " << event << " is covered";
+        }
+      }
+      return;
+    }
+    if (auto* guess = screen->GetComponent<GuessController>()) {
+      if (!correctly) {
+        // Giving up goes through the confirmation popup.
+        TapOn(*guess->SkipButton);
+        test.Advance(0.5);
+        return TapOn("SkipYesButton");
+      }
+      for (char letter : guess->keyboardController->AnswerText()) {
+        if (letter == ' ' || letter == '\n') continue;
+        KeyboardAvailableButton* key = guess->keyboardController->GetAvailableButtonForChar(letter);
+        ASSERT_NE(key, nullptr) << letter;
+        TapOn(key->Object());
+      }
+      return;
+    }
+    FAIL() << "no way to answer on " << screen->Name();
+  }
+
+  // Nothing visible is drawn beyond the canvas, and no shown text needs more height
+  // than its box has.
+  void ExpectLaidOutOnCanvas(const std::string& moment) {
+    test.Step();
+    for (const engine::DrawCommand& c : test.world.LastDrawList().commands) {
+      if (c.color.a <= 0.01f || c.rect.w <= 0.0f || c.rect.h <= 0.0f) continue;
+      engine::Rect r = c.rect;
+      if (c.clip) {  // what a scroll view clips away is not drawn
+        const float x0 = std::max(r.x, c.clip->x), y0 = std::max(r.y, c.clip->y);
+        const float x1 = std::min(r.x + r.w, c.clip->x + c.clip->w), y1 = std::min(r.y + r.h, c.clip->y + c.clip->h);
+        if (x1 <= x0 || y1 <= y0) continue;
+        r = {x0, y0, x1 - x0, y1 - y0};
+      }
+      const std::string what = c.kind == engine::DrawCommand::Kind::Text && c.text && !c.text->spans.empty()
+                                   ? "text \"" + c.text->spans.front().text + "\""
+                                   : "quad";
+      EXPECT_GE(r.x, -1.0f) << moment << ": " << what;
+      EXPECT_GE(r.y, -1.0f) << moment << ": " << what;
+      EXPECT_LE(r.x + r.w, engine::kCanvasSize.x + 1.0f) << moment << ": " << what;
+      EXPECT_LE(r.y + r.h, engine::kCanvasSize.y + 1.0f) << moment << ": " << what;
+    }
+    std::vector<engine::Text*> texts;
+    test.world.Root().GetComponentsInChildren(texts);
+    for (engine::Text* text : texts) {
+      if (text->Value().empty() || text->fitHeight) continue;
+      const auto rect = test.world.ScreenRect(text->Object());
+      if (!rect || rect->w <= 0.0f || text->Object().Computed().scale.y < 0.99f) continue;
+      const float unscaledWidth = rect->w / text->Object().Computed().scale.x;
+      const float needed = text->PreferredSize(unscaledWidth).y * text->Object().Computed().scale.y;
+      EXPECT_LE(needed, rect->h + 2.0f) << moment << ": \"" << text->Value() << "\" in " << text->Object().Path();
+    }
+  }
+
+  // Draws the last frame with the real renderer; with VELMORA_SCENE_SHOTS set, keeps it.
+  void Shoot(const std::string& name) {
+    if (!renderer) return;
+    renderer->Render(test.world.LastDrawList());
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(renderer->ReadPixels(rgba, w, h));
+    if (const char* folder = std::getenv("VELMORA_SCENE_SHOTS"))
+      engine::WritePng(std::filesystem::path(folder) / (name + ".png"), w, h, rgba);
+  }
+
+  int PlayToTheEnd(int wrongAt);
+
+  engine::AssetStore assets;
+  std::unique_ptr<engine::SdlRenderer> renderer;
+  engine::TestWorld test;
+  GameDataManager* data = nullptr;
+  GameController* game = nullptr;
+  GameplayFixedRoundController* round = nullptr;
+  GameplayMixedRoundController* mixed = nullptr;
+  GameplayLearnMiniRoundController* learn = nullptr;
+};
+
+TEST_F(GameSceneTest, AFixedRoundPlaysFromTheFirstQuestionToTheSummaryThroughTaps) {
+  EnterFixedRound("general.level1");
+  ASSERT_NE(renderer, nullptr) << "no off-screen renderer: the text metrics would be the fallback's";
+  test.Step();  // the session's first frame: round chosen, start in half a second
+  test.Advance(GameController::kStartDelaySeconds - 0.05);
+  EXPECT_EQ(ShownScreen(), nullptr) << "a question before the start delay";
+  test.Advance(0.05);
+  ASSERT_NE(ShownScreen(), nullptr) << "no question half a second in";
+
+  TopBarController* topBar = game->TopBar;
+  std::set<std::string> checkedScreens;
+  const int rounds = GameplayFixedRoundController::kAllRoundPoints;
+  for (int i = 0; i < rounds; ++i) {
+    const Question* question = Current();
+    ASSERT_NE(question, nullptr) << "question " << i;
+    GameObject* screen = ShownScreen();
+    ASSERT_NE(screen, nullptr) << "question " << i;
+    test.Advance(1.0);  // the hint and skip buttons have popped in
+    // The question's words are on the screen the session picked for its kind.
+    auto* questionText = screen->FindDescendant("QuestionText");
+    ASSERT_NE(questionText, nullptr) << screen->Name();
+    EXPECT_EQ(questionText->GetComponent<engine::Text>()->Value(), question->properties.Get(PropertyKey::Question).ToText());
+    if (checkedScreens.insert(screen->Name()).second) {  // each kind of screen once
+      ExpectLaidOutOnCanvas("question " + std::to_string(i) + " on " + screen->Name());
+      Shoot("question-" + screen->Name());
+    }
+
+    const bool correctly = i != 1;
+    Answer(correctly);
+    if (HasFatalFailure()) return;
+    test.Advance(1.5);  // the verdict, then the half-second pause before the panel
+    EXPECT_EQ(topBar->ProgressImages[static_cast<std::size_t>(i)]->color,
+              correctly ? TopBarController::kCorrectColor : TopBarController::kWrongColor)
+        << "question " << i;
+    GameObject* panel = round->AnswerResult;
+    ASSERT_TRUE(panel->IsActiveInHierarchy()) << "no answer result after question " << i;
+    EXPECT_EQ(panel->FindDescendant("ResultText")->GetComponent<engine::Text>()->Value(),
+              correctly ? "CORRECT!" : "WRONG!");
+    if (i < 2) {
+      test.Advance(0.3);
+      ExpectLaidOutOnCanvas("answer result " + std::to_string(i));
+      Shoot("answer-result-" + std::to_string(i));
+    }
+    if (!correctly) {
+      // Learn more and the revealed answer open the wide popup over the panel; its
+      // close button brings the panel back.
+      for (const char* button : {"LearnMoreButton", "RevealAnswerButton"}) {
+        TapOn(button);
+        test.Advance(0.5);
+        auto* popup = test.world.FindComponent<PopupInterfaceController>();
+        ASSERT_TRUE(popup->IsOpen()) << button;
+        auto* text = popup->GetPopupWindowContent()->GetComponentInChildren<engine::Text>();
+        EXPECT_FALSE(text->Value().empty()) << button;
+        ExpectLaidOutOnCanvas(std::string("popup of ") + button);
+        Shoot(std::string("popup-") + button);
+        TapOn("PopupActionButton");
+        test.Advance(0.5);
+        EXPECT_FALSE(popup->IsOpen()) << button;
+      }
+    }
+    TapOn("NextQuestionButton");
+    if (HasFatalFailure()) return;
+    test.Advance(1.0);
+    if (i + 1 < rounds) {
+      ASSERT_NE(Current(), question) << "the next button did not move on after question " << i;
+      ASSERT_NE(ShownScreen(), nullptr) << "no screen for question " << i + 1;
+    }
+  }
+
+  // Nine of ten: the level result counts two stars up, then the summary lists the round.
+  ASSERT_TRUE(round->LevelResult->IsActiveInHierarchy());
+  test.Advance(3.0);
+  ExpectLaidOutOnCanvas("level result");
+  Shoot("level-result");
+  const int creditsBefore = data->credits;
+  TapOn("ClaimButton1");
+  EXPECT_GT(data->credits, creditsBefore);
+  test.Advance(0.5);
+  auto* popup = test.world.FindComponent<PopupInterfaceController>();
+  ASSERT_TRUE(popup != nullptr && popup->IsOpen());
+  ExpectLaidOutOnCanvas("reward popup");
+  Shoot("reward-popup");
+  TapOn("PopupActionButton");
+  test.Advance(0.5);
+  TapOn(*round->LevelResult->FindDescendant("NextButton"));
+  test.Advance(0.5);
+  ASSERT_TRUE(round->LevelSummary->IsActiveInHierarchy());
+  auto* summary = round->LevelSummary->GetComponent<FixedRoundLevelSummaryController>();
+  EXPECT_EQ(summary->levelSummaryQuestions.size(), static_cast<std::size_t>(rounds));
+  ExpectLaidOutOnCanvas("level summary");
+  Shoot("level-summary");
+}
+
+// Every question of the content, shown on its screen: the screen the session picks is
+// laid out on the canvas, its texts fit their boxes and its pictures load.
+TEST_F(GameSceneTest, EveryQuestionOfTheContentFitsOnItsScreen) {
+  EnterFixedRound("general.level1");
+  ASSERT_NE(renderer, nullptr);
+  StartRound();
+  std::set<std::string> shot;
+  int shown = 0;
+  for (const Question& question : data->questions) {
+    game->ShowQuestion(question, false);
+    GameObject* screen = ShownScreen();
+    ASSERT_NE(screen, nullptr) << question.uuid << " (" << question.type << ", " << question.answerType << ")";
+    test.Advance(1.5);  // answers, keys and the hint have grown in
+    ExpectLaidOutOnCanvas(screen->Name() + " showing " + question.uuid);
+    if (shot.insert(screen->Name()).second) Shoot("screen-" + screen->Name());
+    ++shown;
+    if (HasFailure()) break;  // one question's report is enough to go on
+  }
+  EXPECT_EQ(shot.size(), 9u) << "not every screen was used";
+  EXPECT_GT(shown, 400);
+}
+
+// Every field the scene is meant to wire holds an object, on every controller of its
+// kind in the scene (a field left empty would only show as a screen that silently does
+// nothing).
+TEST_F(GameSceneTest, EveryControllerFieldIsWired) {
+  EnterFixedRound("general.level1");
+  struct Field {
+    const char* name;
+    const void* object;
+  };
+  auto expect = [](const std::string& owner, std::initializer_list<Field> fields) {
+    for (const Field& f : fields) EXPECT_NE(f.object, nullptr) << owner << "." << f.name;
+  };
+  auto all = [this]<class T>(T*) {
+    std::vector<T*> out;
+    test.world.Root().GetComponentsInChildren(out, true);
+    EXPECT_FALSE(out.empty());
+    return out;
+  };
+  expect("GameController", {{"mixed", game->gameplayMixedRoundController}, {"fixed", game->gameplayFixedRoundController},
+                            {"learn", game->gameplayLearnMiniRoundController}, {"TopBar", game->TopBar},
+                            {"TextABCD", game->TextABCD}, {"TextTrueFalse", game->TextTrueFalse},
+                            {"TextGuess", game->TextGuess}, {"TextImageABCD", game->TextImageABCD},
+                            {"ImageGuess", game->ImageGuess}, {"ImageABCD", game->ImageABCD},
+                            {"ImageTrueFalse", game->ImageTrueFalse}, {"PickEarliest", game->PickEarliest},
+                            {"ArrangeEvents", game->ArrangeEvents}, {"Shop", game->Shop}});
+  expect("fixed round", {{"gameController", round->gameController}, {"AnswerResult", round->AnswerResult},
+                         {"LevelResult", round->LevelResult}, {"LevelSummary", round->LevelSummary},
+                         {"NewUnlockedPanel", round->NewUnlockedPanel}, {"TopBar", round->TopBar},
+                         {"UntouchableOverlay", round->UntouchableOverlay}});
+  expect("mixed round", {{"gameController", mixed->gameController}, {"AnswerResult", mixed->AnswerResult},
+                         {"ScorePanel", mixed->ScorePanel}, {"NewUnlockedPanel", mixed->NewUnlockedPanel},
+                         {"TopBar", mixed->TopBar}, {"UntouchableOverlay", mixed->UntouchableOverlay}});
+  expect("learning round", {{"gameController", learn->gameController}, {"AnswerResult", learn->AnswerResult},
+                            {"ScorePanel", learn->ScorePanel}, {"TopBar", learn->TopBar},
+                            {"UntouchableOverlay", learn->UntouchableOverlay}});
+  for (auto* c : all(static_cast<ABCDController*>(nullptr)))
+    expect(c->Object().Name(), {{"pool", c->answerButtonObjectPool}, {"answerButtonParent", c->answerButtonParent},
+                                {"HintButton", c->HintButton}, {"HintButtonPriceText", c->HintButtonPriceText},
+                                {"HintButtonPriceIcon", c->HintButtonPriceIcon}, {"SkipButton", c->SkipButton}});
+  for (auto* c : all(static_cast<GuessController*>(nullptr)))
+    expect(c->Object().Name(), {{"keyboardController", c->keyboardController}, {"QuestionText", c->QuestionText},
+                                {"QuestionScrollView", c->QuestionScrollView}, {"HintButton", c->HintButton},
+                                {"SkipButton", c->SkipButton}});
+  for (auto* c : all(static_cast<AnswerKeyboardController*>(nullptr)))
+    expect("keyboard", {{"cells", c->answerButtonObjectPool}, {"keys", c->availableButtonObjectPool},
+                        {"answerButtonParent", c->answerButtonParent}, {"availableButtonParent", c->availableButtonParent}});
+  for (auto* c : all(static_cast<ArrangeEventsController*>(nullptr))) {
+    expect("ArrangeEvents", {{"QuestionCircle", c->QuestionCircle}, {"CategoryImage", c->CategoryImage}});
+    for (std::size_t i = 0; i < c->AnswerButtons.size(); ++i)
+      expect("ArrangeEvents[" + std::to_string(i) + "]", {{"card", c->AnswerButtons[i]}, {"place", c->AnswerPlaces[i]}});
+  }
+  for (auto* c : all(static_cast<FixedRoundAnswerResultController*>(nullptr)))
+    expect("FixedAnswerResult", {{"GameController", c->GameController}, {"round", c->GameplayFixedRoundController},
+                                 {"QuestionIndexText", c->QuestionIndexText}, {"ResultText", c->ResultText},
+                                 {"NoLivesPanel", c->NoLivesPanel}, {"SeparatorPanel", c->SeparatorPanel},
+                                 {"NextButtonText", c->NextButtonText}, {"RetryButton", c->RetryButton},
+                                 {"RevealAnswerButton", c->RevealAnswerButton}, {"ShopController", c->ShopController}});
+  for (auto* c : all(static_cast<RoundAnswerResultPanel*>(nullptr)))
+    expect(c->Object().Name(), {{"GameController", c->GameController}, {"QuestionIndexText", c->QuestionIndexText},
+                                {"ResultText", c->ResultText}, {"PointsText", c->PointsText},
+                                {"RoundScoreText", c->RoundScoreText}, {"NextButtonText", c->NextButtonText},
+                                {"RetryButton", c->RetryButton}, {"RetryCoinsPrice", c->RetryCoinsPrice},
+                                {"ShopController", c->ShopController}});
+  for (auto* c : all(static_cast<FixedRoundLevelResultController*>(nullptr)))
+    expect("LevelResult", {{"GameController", c->GameController}, {"round", c->GameplayFixedRoundController},
+                           {"ScoreText", c->ScoreText}, {"BestScoreText", c->BestScoreText}, {"NextButton", c->NextButton},
+                           {"OneStarPanel", c->OneStarPanel}, {"OneStarClaimButton", c->OneStarClaimButton},
+                           {"TwoStarsPanel", c->TwoStarsPanel}, {"TwoStarsClaimButton", c->TwoStarsClaimButton},
+                           {"ThreeStarsPanel", c->ThreeStarsPanel}, {"ThreeStarsClaimButton", c->ThreeStarsClaimButton}});
+  for (auto* c : all(static_cast<FixedRoundLevelSummaryController*>(nullptr)))
+    expect("LevelSummary", {{"GameController", c->GameController}, {"round", c->GameplayFixedRoundController},
+                            {"LevelScoreText", c->LevelScoreText}, {"NextLevelText", c->NextLevelText},
+                            {"NextButtonText", c->NextButtonText}, {"MenuButton", c->MenuButton},
+                            {"ShopController", c->ShopController}, {"pool", c->LevelSummaryQuestionObjectPool},
+                            {"parent", c->LevelSummaryQuestionParent}});
+  for (auto* c : all(static_cast<FixedRoundNewUnlockedPanelController*>(nullptr)))
+    expect("FixedNewUnlocked", {{"GameController", c->GameController}, {"round", c->GameplayFixedRoundController},
+                                {"NextLevelNameText", c->NextLevelNameText}});
+  for (auto* c : all(static_cast<MixedRoundScorePanelController*>(nullptr)))
+    expect("MixedScore", {{"GameController", c->GameController}, {"round", c->GameplayMixedRoundController},
+                          {"RoundScoreSlider", c->RoundScoreSlider}, {"RoundScoreText", c->RoundScoreText},
+                          {"NextLevelText", c->NextLevelText}, {"NextButtonText", c->NextButtonText},
+                          {"MenuButton", c->MenuButton}});
+  for (auto* c : all(static_cast<MixedRoundNewUnlockedPanelController*>(nullptr)))
+    expect("MixedNewUnlocked", {{"GameController", c->GameController}, {"round", c->GameplayMixedRoundController},
+                                {"ClaimButtonPanel", c->ClaimButtonPanel}, {"ClaimButtonText", c->ClaimButtonText},
+                                {"ModeUnlockedPanel", c->ModeUnlockedPanel}, {"LevelUnlockedPanel", c->LevelUnlockedPanel},
+                                {"UnlockedModeButton", c->UnlockedModeButton}, {"UnlockedLevelButton", c->UnlockedLevelButton}});
+  for (auto* c : all(static_cast<LearnMiniRoundScorePanelController*>(nullptr)))
+    expect("LearnScore", {{"GameController", c->GameController}, {"RoundScoreSlider", c->RoundScoreSlider},
+                          {"RoundScoreText", c->RoundScoreText}, {"MenuButton", c->MenuButton}});
+  TopBarController* bar = game->TopBar;
+  expect("TopBar", {{"LivesPanel", bar->LivesPanel}, {"ProgressBar", bar->ProgressBar}, {"CreditsText", bar->CreditsText},
+                    {"DiamondsText", bar->DiamondsText}, {"ShopController", bar->ShopController}});
+  for (engine::Image* mark : bar->ProgressImages) EXPECT_NE(mark, nullptr) << "TopBar.ProgressImages";
+  for (engine::Image* life : bar->LivesImages) EXPECT_NE(life, nullptr) << "TopBar.LivesImages";
+  for (auto* c : all(static_cast<MainCharacterController*>(nullptr))) expect("Mascot", {{"DialogueBubble", c->DialogueBubble}});
+}
+
+// The top bar's shop button opens the shop over the round, every offer is reachable,
+// and its close button (or the back key) puts the round back.
+TEST_F(GameSceneTest, TheShopOpensOverTheRoundFromTheTopBar) {
+  EnterFixedRound("general.level1");
+  StartRound();
+  TapOn("ShopButton");
+  test.Advance(0.5);
+  ShopController* shop = ShopController::InScene(test.world);
+  ASSERT_TRUE(shop->IsShown());
+  for (const char* offer : {"CreditsAdButton", "DiamondsAdButton", "ShopCloseButton"}) {
+    GameObject* button = test.world.FindObject(offer);
+    ASSERT_NE(button, nullptr) << offer;
+    EXPECT_EQ(test.world.HitTest(test.world.ScreenRect(*button)->Center()), button) << offer;
+  }
+  ExpectLaidOutOnCanvas("shop");
+  Shoot("shop");
+  TapOn("ShopCloseButton");
+  EXPECT_FALSE(shop->IsShown());
+  TapOn("ShopButton");
+  test.PressBack();
+  EXPECT_FALSE(shop->IsShown());
+}
+
+// A guess screen's hint button opens the free hints in the popup; filling in letters
+// closes it and leaves letters in the answer cells.
+TEST_F(GameSceneTest, TheGuessHintPopupFillsInLetters) {
+  EnterFixedRound("general.level1");
+  StartRound();
+  const Question* guessQuestion = nullptr;
+  for (const Question& q : data->questions)
+    if (q.type == "text" && q.answerType == "guess") guessQuestion = &q;
+  ASSERT_NE(guessQuestion, nullptr);
+  game->ShowQuestion(*guessQuestion, false);
+  test.Advance(2.5);
+  TapOn(*game->TextGuess->FindChild("HintButton"));
+  test.Advance(0.5);
+  auto* popup = test.world.FindComponent<PopupInterfaceController>();
+  ASSERT_TRUE(popup->IsOpen());
+  EXPECT_EQ(popup->GetPopupWindowContent()->Name(), "UseGuessHint");
+  ExpectLaidOutOnCanvas("guess hint popup");
+  Shoot("popup-guess-hint-in-play");
+  TapOn("HintFillInButton");
+  test.Advance(0.5);
+  EXPECT_FALSE(popup->IsOpen());
+  auto* keyboard = game->TextGuess->GetComponentInChildren<AnswerKeyboardController>();
+  int filled = 0;
+  for (KeyboardAnswerButton* cell : keyboard->answerButtonObjects) filled += cell->buttonText->Value().empty() ? 0 : 1;
+  EXPECT_GT(filled, 0);
+}
+
+// Every content the popup window can hold fits the window with the real fonts.
+TEST_F(GameSceneTest, EveryPopupContentFitsItsWindow) {
+  EnterFixedRound("general.level1");
+  StartRound();
+  auto* popup = test.world.FindComponent<PopupInterfaceController>();
+  ASSERT_NE(popup, nullptr);
+  const std::vector<std::pair<PopupKind, const char*>> kinds = {
+      {PopupKind::NotEnoughDiamonds, "not-enough-diamonds"}, {PopupKind::NotEnoughCoins, "not-enough-coins"},
+      {PopupKind::FixedLevelLockedPopup, "fixed-level-locked"}, {PopupKind::MixedLevelLockedPopup, "mixed-level-locked"},
+      {PopupKind::UseGuessHint, "use-guess-hint"}, {PopupKind::SkipQuestionSure, "skip-question-sure"},
+      {PopupKind::RatePopup, "rate"}, {PopupKind::RatePopupLikeYes, "rate-like-yes"},
+      {PopupKind::RatePopupLikeNo, "rate-like-no"}, {PopupKind::LeaveFeedback, "leave-feedback"},
+      {PopupKind::AdNotAvailable, "ad-not-available"}};
+  for (const auto& [kind, name] : kinds) {
+    popup->SetupContent(kind);
+    if (kind == PopupKind::RatePopup || kind == PopupKind::RatePopupLikeYes || kind == PopupKind::RatePopupLikeNo ||
+        kind == PopupKind::LeaveFeedback)
+      popup->SetWindowColor(engine::Color::White());
+    popup->SetupActionButton1("CLOSE", [p = popup] { p->Close(); });
+    popup->Show();
+    test.Advance(0.5);
+    ExpectLaidOutOnCanvas(std::string("popup ") + name);
+    Shoot(std::string("popup-") + name);
+    popup->Close();
+    test.Advance(0.5);
+  }
+}
+
+// Plays the round in charge to its end: every question answered through its screen
+// (the `wrongAt`-th wrongly, then retried), each answer result's next button tapped.
+// Returns how many questions were answered.
+int GameSceneTest::PlayToTheEnd(int wrongAt) {
+  int answered = 0;
+  for (int guard = 0; guard < 20 && Current() != nullptr; ++guard) {
+    const Question* question = Current();
+    GameObject* screen = ShownScreen();
+    EXPECT_NE(screen, nullptr) << "question " << answered;
+    if (screen == nullptr) return answered;
+    const bool correctly = answered != wrongAt;
+    Answer(correctly);
+    if (HasFatalFailure()) return answered;
+    test.Advance(1.5);
+    GameObject* panel = AnswerPanel();
+    EXPECT_TRUE(panel->IsActiveInHierarchy()) << "no answer result after question " << answered;
+    if (!panel->IsActiveInHierarchy()) return answered;
+    if (!correctly) {
+      // The first retry of a round is free; the same question comes back.
+      TapOn(*panel->FindDescendant("RetryButton"));
+      test.Advance(1.0);
+      EXPECT_EQ(Current(), question) << "the retry did not ask again";
+      Answer(true);
+      test.Advance(1.5);
+    }
+    ++answered;
+    TapOn(*panel->FindDescendant("NextQuestionButton"));
+    if (HasFatalFailure()) return answered;
+    test.Advance(1.0);
+  }
+  return answered;
+}
+
+TEST_F(GameSceneTest, AMixedRoundPlaysThroughTapsToItsScorePanel) {
+  Enter(Mode::MIXED_ROUND, "mixed.wonders");
+  StartRound();
+  ASSERT_EQ(game->gameplayController, mixed);
+  ASSERT_NE(ShownScreen(), nullptr);
+  const int answered = PlayToTheEnd(1);
+  EXPECT_GT(answered, 2);
+  ASSERT_TRUE(mixed->ScorePanel->IsActiveInHierarchy());
+  test.Advance(0.5);
+  EXPECT_FALSE(mixed->ScorePanel->FindDescendant("RoundScoreText")->GetComponent<engine::Text>()->Value().empty());
+  ExpectLaidOutOnCanvas("mixed score panel");
+  Shoot("mixed-score-panel");
+
+  // A full round's hundred points open the next mixed level: the new-content panel
+  // shows it on its level button and pays for it once the claim button unlocks.
+  TapOn(*mixed->ScorePanel->FindDescendant("NextButton"));
+  test.Advance(1.0);
+  ASSERT_TRUE(mixed->NewUnlockedPanel->IsActiveInHierarchy());
+  auto* unlocked = mixed->NewUnlockedPanel->GetComponent<MixedRoundNewUnlockedPanelController>();
+  ASSERT_TRUE(unlocked->LevelUnlockedPanel->ActiveSelf());
+  ASSERT_NE(unlocked->UnlockedLevelButton->GetCategory(), nullptr);
+  EXPECT_EQ(unlocked->UnlockedLevelButton->GetCategory()->id, "mixed.maps");
+  ExpectLaidOutOnCanvas("mixed new content");
+  Shoot("mixed-new-content");
+  const int creditsBefore = data->credits;
+  TapOn(*unlocked->ClaimButtonPanel);
+  EXPECT_EQ(data->credits, creditsBefore + MixedRoundNewUnlockedPanelController::kRewardCredits);
+}
+
+TEST_F(GameSceneTest, ALearningRoundPlaysThroughTapsToItsScorePanel) {
+  test.LoadScene("MenuScene");
+  GameDataManager::Instance()->LoadInfoCards();
+  ASSERT_FALSE(GameDataManager::Instance()->infoCards.empty());
+  const InfoCard& card = GameDataManager::Instance()->infoCards.front();
+  Enter(Mode::LEARN_MINIROUND, "learn", &card);
+  StartRound();
+  ASSERT_EQ(game->gameplayController, learn);
+  ASSERT_NE(ShownScreen(), nullptr);
+  const int answered = PlayToTheEnd(0);
+  EXPECT_EQ(answered, learn->allRoundPoints);
+  ASSERT_TRUE(learn->ScorePanel->IsActiveInHierarchy());
+  test.Advance(0.5);
+  ExpectLaidOutOnCanvas("learning score panel");
+  Shoot("learn-score-panel");
+  TapOn(*learn->ScorePanel->FindDescendant("MenuButton"));
+  EXPECT_EQ(data->getProperty(GameplayProperty::GameState).AsText(), GameplayProperty::StateMenu);
+}
+
+}  // namespace
+}  // namespace velmora::scenes

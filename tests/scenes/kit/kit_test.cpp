@@ -1,0 +1,151 @@
+// The scene kit: its animation states work together, every popup content opens with
+// its buttons reachable by a tap, and the shop's pages take their taps.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/testing/test_world.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/button.h"
+#include "scenes/kit/animations.h"
+#include "scenes/kit/builders.h"
+#include "scenes/kit/popup_window.h"
+#include "scenes/kit/shop.h"
+
+namespace velmora::scenes {
+namespace {
+
+using engine::GameObject;
+
+// Every hide state followed by every appear state leaves the object fully shown, in
+// place: scenes mix them freely on one object (pick-earliest plays "not-visible", then
+// "enlarge-horizontal").
+TEST(SceneKitAnimations, EveryAppearStateUndoesEveryHideState) {
+  const std::vector<std::string_view> hides = {
+      "shrink",        "fade-out",          "not-visible",        "hb-hide",
+      "play-hide",     "rate-more-hide",    "shop-hide",          "settings-hide",
+      "category-hide-left", "category-hide-right", "category-not-visible", "level-button-hide",
+      "level-button-hidden", "transparent", "go-transparent"};
+  const std::vector<std::string_view> appears = {
+      "enlarge",  "enlarge-horizontal", "enlarge-appear",     "fade-in",   "visible",
+      "reset",    "hb-show",            "play-show",          "rate-more-show", "shop-show",
+      "settings-show", "category-show-left", "category-show-right", "level-button-show"};
+  engine::TestWorld test;
+  GameObject& object = test.world.CreateObject("Animated");
+  engine::Animator& animator = object.AddComponent<engine::Animator>();
+  for (std::string_view name : StandardStateNames()) animator.AddState(std::string(name), StandardState(name));
+  test.Step();
+  for (std::string_view hide : hides) {
+    for (std::string_view appear : appears) {
+      ASSERT_TRUE(animator.Play(hide)) << hide;
+      test.Advance(1.0);
+      ASSERT_TRUE(animator.Play(appear)) << appear;
+      test.Advance(1.0);
+      const engine::RectTransform& r = object.Rect();
+      EXPECT_FLOAT_EQ(r.localScale.x, 1.0f) << hide << " then " << appear;
+      EXPECT_FLOAT_EQ(r.localScale.y, 1.0f) << hide << " then " << appear;
+      EXPECT_FLOAT_EQ(r.opacity, 1.0f) << hide << " then " << appear;
+      EXPECT_FLOAT_EQ(r.animatedOffset.x, 0.0f) << hide << " then " << appear;
+      EXPECT_FLOAT_EQ(r.animatedOffset.y, 0.0f) << hide << " then " << appear;
+    }
+  }
+}
+
+TEST(SceneKitAnimations, HideStatesTakeTheObjectOutOfSightAndUnknownNamesAreReported) {
+  engine::TestWorld test;
+  GameObject& object = test.world.CreateObject("Animated");
+  engine::Animator& animator = Animate(object, {"shrink", "fade-out", "not-visible", "no-such-state"});
+  EXPECT_TRUE(test.log.Contains("no-such-state"));
+  test.Step();
+  for (const char* hide : {"shrink", "fade-out", "not-visible"}) {
+    animator.Play("not-visible");
+    test.Step();
+    animator.PlayFromStart(hide);
+    test.Advance(1.0);
+    const engine::RectTransform& r = object.Rect();
+    EXPECT_TRUE(r.localScale.x == 0.0f || r.opacity == 0.0f) << hide;
+  }
+}
+
+// Every button of `root` that is shown is what a tap at its centre reaches, and it lies
+// on the canvas.
+void ExpectButtonsReachable(engine::World& world, GameObject& root, const std::string& where) {
+  std::vector<engine::Button*> buttons;
+  root.GetComponentsInChildren(buttons);
+  ASSERT_FALSE(buttons.empty()) << where;
+  for (engine::Button* b : buttons) {
+    GameObject& o = b->Object();
+    if (o.Name() == "PopupOverlay") continue;  // full-screen, behind the window
+    const auto rect = world.ScreenRect(o);
+    ASSERT_TRUE(rect.has_value());
+    EXPECT_GE(rect->x, 0.0f) << where << "/" << o.Name();
+    EXPECT_GE(rect->y, 0.0f) << where << "/" << o.Name();
+    EXPECT_LE(rect->x + rect->w, engine::kCanvasSize.x) << where << "/" << o.Name();
+    EXPECT_LE(rect->y + rect->h, engine::kCanvasSize.y) << where << "/" << o.Name();
+    EXPECT_EQ(world.HitTest(rect->Center()), &o) << where << "/" << o.Name();
+  }
+}
+
+TEST(SceneKitPopup, EveryContentKindOpensInTheWindowWithItsButtonsReachable) {
+  const std::vector<std::pair<PopupKind, const char*>> kinds = {
+      {PopupKind::NotEnoughDiamonds, "NotEnoughDiamonds"},  {PopupKind::NotEnoughCoins, "NotEnoughCoins"},
+      {PopupKind::FixedLevelLockedPopup, "FixedLevelLocked"}, {PopupKind::MixedLevelLockedPopup, "MixedLevelLocked"},
+      {PopupKind::LearnMore, "LearnMore"},                  {PopupKind::UseGuessHint, "UseGuessHint"},
+      {PopupKind::SkipQuestionSure, "SkipQuestionSure"},    {PopupKind::RatePopup, "RatePopup"},
+      {PopupKind::RatePopupLikeYes, "RatePopupLikeYes"},    {PopupKind::RatePopupLikeNo, "RatePopupLikeNo"},
+      {PopupKind::LeaveFeedback, "LeaveFeedback"},          {PopupKind::ItemsReceived, "ItemsReceived"},
+      {PopupKind::AdNotAvailable, "AdNotAvailable"}};
+  engine::TestWorld test;
+  PopupInterfaceController* popup = nullptr;
+  test.world.RegisterScene("Kit", [&popup](engine::World& world) { popup = &BuildPopupWindow(world.Root()); });
+  test.LoadScene("Kit");
+  test.Step();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->PopupWindow->ActiveSelf());  // hidden on its first frame
+
+  for (const auto& [kind, name] : kinds) {
+    popup->SetupContent(kind);
+    ASSERT_NE(popup->GetPopupWindowContent(), nullptr) << name;
+    EXPECT_EQ(popup->GetPopupWindowContent()->Name(), name);
+    popup->SetupActionButton1("OK", [] {});
+    popup->Show();
+    test.Advance(0.5);
+    ExpectButtonsReachable(test.world, popup->Object(), name);
+    popup->Close();
+    test.Advance(0.5);
+    EXPECT_EQ(test.world.HitTest({360.0f, 640.0f}), nullptr) << name << ": a closed popup lets touches through";
+  }
+  EXPECT_EQ(test.log.Count(engine::LogLevel::Warning), 0);
+  EXPECT_EQ(test.log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST(SceneKitShop, BuiltHiddenAndEachPageTakesItsTaps) {
+  engine::TestWorld test;
+  ShopController* shop = nullptr;
+  test.world.RegisterScene("Kit", [&shop](engine::World& world) { shop = &BuildShop(world.Root()); });
+  test.LoadScene("Kit");
+  ASSERT_NE(shop, nullptr);
+  EXPECT_FALSE(shop->IsShown());
+
+  shop->Show();
+  test.Advance(0.5);
+  ExpectButtonsReachable(test.world, *shop->MainContent, "main");
+  ExpectButtonsReachable(test.world, *shop->CloseButton, "close");
+
+  shop->AfterShop->SetActive(true);
+  shop->MainContent->SetActive(false);
+  shop->CloseButton->SetActive(false);
+  test.Step();
+  ExpectButtonsReachable(test.world, *shop->AfterShop, "after-shop");
+
+  shop->ShowThankYouPage();
+  test.Step();
+  ASSERT_EQ(test.Tap(*shop->CloseButton), shop->CloseButton);
+  EXPECT_FALSE(shop->IsShown());
+  EXPECT_EQ(test.log.Count(engine::LogLevel::Warning), 0);
+}
+
+}  // namespace
+}  // namespace velmora::scenes
