@@ -1,6 +1,6 @@
 // Plays the built page in headless Chromium as a 360x640 touch phone: waits for the game
-// to run, saves a screenshot, taps, and checks that a file written to the data folder is
-// back after a reload (the IndexedDB round trip). Exit 0 when all held.
+// to run, saves screenshots, taps, goes back, and checks that a file written to the data
+// folder is back after a reload (the IndexedDB round trip). Exit 0 when all held.
 // usage: node check_page.js BUILD_DIR NODE_MODULES_DIR  (scripts/web-build.sh --check)
 "use strict";
 const { spawn } = require("child_process");
@@ -88,16 +88,16 @@ async function main() {
     check(Math.abs(size.cssW / size.cssH - 9 / 16) < 0.01, "the canvas is a 9:16 portrait box");
     check(size.w === Math.round(size.cssW * 2), "the canvas renders at the device's pixel density");
 
-    // The first screen's button (720x1280 canvas at half size): left of its label, so the
-    // point shows the button's own colour, which a press changes.
-    const onButton = [90, 400];
-    const before = await colourAt(page, ...onButton);
-    await page.touchscreen.tap(180, 420);
-    await sleep(500);
-    const after = await colourAt(page, ...onButton);
+    // The main menu's Shop button (the 720x1280 canvas shown at half size) opens a panel
+    // over a still part of the menu's background just above the button.
+    const probe = [90, 400];
+    const before = await colourAt(page, ...probe);
+    await page.touchscreen.tap(180, 428);
+    await sleep(800);
+    const afterTap = await colourAt(page, ...probe);
     await page.screenshot({ path: path.join(buildDir, "check-tap.png") });
-    console.log(`     button colour before the tap ${before}, after ${after}`);
-    check(before.join() !== after.join(), "a tap on the button reaches the game and changes its look");
+    console.log(`     colour at ${probe} before the tap ${before}, after ${afterTap}`);
+    check(before.join() !== afterTap.join(), "a tap reaches the game (the Shop button opens its panel)");
 
     // The back gesture must stay in the game (it becomes the back key), not leave the page.
     await page.evaluate(() => history.back());
@@ -107,7 +107,10 @@ async function main() {
       status: document.getElementById("status").textContent,
     }));
     check(stayed.url === url && stayed.status === "", "the back gesture stays in the running game");
+    const afterBack = await colourAt(page, ...probe);
     await page.screenshot({ path: path.join(buildDir, "check-back.png") });
+    console.log(`     colour at ${probe} after the back gesture ${afterBack}`);
+    check(afterBack.join() !== afterTap.join(), "the back gesture reaches the game as its back key");
 
     const stamp = `written at ${t0}`;
     await page.evaluate((file, text) => Module.FS.writeFile(file, text), marker, stamp);
