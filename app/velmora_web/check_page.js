@@ -57,6 +57,7 @@ async function main() {
   const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "-d", buildDir], {
     stdio: "ignore",
   });
+  process.on("exit", () => server.kill());  // also when this run dies early
   await sleep(500);
   const browser = await puppeteer.launch({
     executablePath: "/usr/bin/chromium",
