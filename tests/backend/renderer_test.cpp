@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "canvas_probe.h"
+#include "engine/assets/asset_store.h"
 #include "engine/backend/sdl/font_locator.h"
 
 namespace {
@@ -315,6 +318,59 @@ TEST(RendererOutput, LetterboxesAtTheOutputsResolutionAndScreenshotsAtTheCanvas)
     ASSERT_EQ(shot.width, 720);
     ASSERT_EQ(shot.height, 1280);
     EXPECT_TRUE(shot.pixels == reference.pixels);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// On a screen smaller than the canvas, words keep the gaps between them: small font sizes
+// set wider than the canvas layout, and words drawn at the canvas places ran together.
+TEST(RendererOutput, WordsKeepTheirGapsOnASmallScreen) {
+  auto text = std::make_shared<engine::TextBlock>();
+  text->spans = {{"PICTURES AND QUESTIONS, THREE LIVES", Color::White()}};
+  for (float size : {18.0f, 20.0f, 22.0f, 24.0f, 26.0f, 28.0f, 30.0f, 32.0f}) {
+  SCOPED_TRACE(size);
+  text->fontSize = size;
+  DrawList list;
+  list.clearColor = kBackground;
+  DrawCommand label;
+  label.kind = DrawCommand::Kind::Text;
+  label.rect = {40, 600, 640, 60};
+  label.color = Color::White();
+  label.text = text;
+  list.commands.push_back(label);
+
+  std::string error;
+  // The game's own rounded face shows it most.
+  const engine::AssetStore assets(engine::AssetStore::DefaultRoot());
+  auto renderer = SdlRenderer::CreateOffscreen(engine::FontLocator::Find(assets), &error, 360, 640);
+  ASSERT_NE(renderer, nullptr) << error;
+  renderer->Render(list);
+  std::vector<std::uint8_t> rgba;
+  int w = 0, h = 0;
+  ASSERT_TRUE(renderer->ReadOutput(rgba, w, h));
+  const CanvasProbe out(std::move(rgba), w, h);
+  const auto ink = out.Ink(kBackgroundRgba, 0, 290, 360, 340);
+  ASSERT_GE(ink[0], 0) << "no text drawn";
+  // Blank column runs inside the ink at least a third of the ink's height wide: the
+  // gaps between words (gaps between letters are narrower).
+  const int wide = std::max(2, (ink[3] - ink[1]) / 3);
+  int gaps = 0, run = 0;
+  std::string runs;
+  for (int x = ink[0]; x <= ink[2] + 1; ++x) {
+    bool blank = x <= ink[2];
+    for (int y = ink[1]; y <= ink[3] && blank; ++y) blank = out.Near(x, y, kBackgroundRgba, 60);
+    if (blank) {
+      ++run;
+    } else {
+      if (run) runs += std::to_string(run) + " ";
+      if (run >= wide) ++gaps;
+      run = 0;
+    }
+  }
+  EXPECT_EQ(gaps, 4) << "the five words must stay apart; blank runs: " << runs << "(wide: " << wide << ")";
   }
 }
 

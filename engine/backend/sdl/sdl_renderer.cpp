@@ -338,7 +338,10 @@ void SdlRenderer::DrawText(const DrawCommand& command, const View& view) {
   const float sx = command.scale.x;
   const float sy = command.scale.y;
   if (sx <= 0.0f || sy <= 0.0f) return;  // shrunk to nothing
-  const float rasterScale = RasterScale(view.scale);
+  // Never rasterised below the canvas size: small font sizes are set wider than the
+  // canvas layout measured them, so words drawn at the layout's places would run
+  // together; the canvas-sized text is filtered down instead.
+  const float rasterScale = std::max(1.0f, RasterScale(view.scale));
   // Laid out at the unscaled width, as the engine measured it; the scale is applied when
   // the rasterised text is placed, so the words stay on their lines while it animates.
   const SdlTextCache::Rendered rendered = text_->Get(command.text, command.rect.w / sx, rasterScale);

@@ -79,7 +79,10 @@ SdlTextCache::Rendered SdlTextCache::Get(const std::shared_ptr<const TextBlock>&
       entry.rendered.width = surface->w;
       entry.rendered.height = surface->h;
       SDL_FreeSurface(surface);
-      if (entry.rendered.texture) SDL_SetTextureBlendMode(entry.rendered.texture, SDL_BLENDMODE_BLEND);
+      if (entry.rendered.texture) {
+        SDL_SetTextureBlendMode(entry.rendered.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.rendered.texture, SDL_ScaleModeLinear);  // drawn smaller on small screens
+      }
     }
   }
   entry.lastUsedFrame = frame_;
