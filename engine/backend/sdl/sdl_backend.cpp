@@ -24,7 +24,7 @@ const char* Env(const char* name) {
   return value && *value ? value : nullptr;
 }
 
-bool DriverChosen() { return Env("SDL_VIDEODRIVER") != nullptr; }
+[[maybe_unused]] bool DriverChosen() { return Env("SDL_VIDEODRIVER") != nullptr; }
 
 // Why a window cannot open here, or empty when it may.
 std::string MissingDisplay() {
