@@ -2,6 +2,7 @@
 // result, summary and new-level panel, and the mixed and learning rounds' score and
 // new-content panels. All start hidden; the rounds show them.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/core/object_template.h"
@@ -50,6 +51,14 @@ constexpr Vec2 kWideButton{460.0f, 96.0f};
 ButtonStyle Primary() { return {palette::Gold, palette::Ink, font::Button, radius::Pill, true}; }
 ButtonStyle Secondary() { return {palette::NavyLight, palette::Cream, font::Button, radius::Pill, false}; }
 ButtonStyle Tertiary() { return {palette::Teal, palette::Cream, font::Button, radius::Pill, false}; }
+
+// A labelled button that calls `onClick` when pressed.
+LabelledButton ClickButton(GameObject& parent, std::string name, std::string text, Vec2 center, Vec2 size,
+                           ButtonStyle style, std::function<void()> onClick) {
+  LabelledButton b = ButtonWithLabel(parent, std::move(name), std::move(text), center, size, style);
+  b.button->onClick.AddListener(std::move(onClick));
+  return b;
+}
 
 // A panel over the play area (the top bar stays in view), hidden until its round shows
 // it. `dim`: its backdrop's colour; every panel is modal, so the backdrop takes touches.
@@ -103,16 +112,12 @@ void BuildFixedAnswerResult(GameObject& parent, const GameSceneParts& parts) {
   Label(noLives, "Text", "NO LIVES LEFT", {0.0f, 0.0f}, {560.0f, 60.0f}, {font::Body, palette::Wrong, engine::TextAlign::MiddleCenter, true});
   panel.NoLivesPanel = &noLives;
 
-  ButtonWithLabel(card, "LearnMoreButton", "LEARN MORE", {0.0f, 40.0f}, kWideButton, Secondary())
-      .button->onClick.AddListener([p = &panel] { p->OnClickLearnMore(); });
-  LabelledButton reveal = ButtonWithLabel(card, "RevealAnswerButton", "SHOW THE ANSWER", {0.0f, -70.0f}, kWideButton, Secondary());
-  reveal.button->onClick.AddListener([p = &panel] { p->OnClickRevealAnswer(); });
+  ClickButton(card, "LearnMoreButton", "LEARN MORE", {0.0f, 40.0f}, kWideButton, Secondary(), [p = &panel] { p->OnClickLearnMore(); });
+  LabelledButton reveal = ClickButton(card, "RevealAnswerButton", "SHOW THE ANSWER", {0.0f, -70.0f}, kWideButton, Secondary(), [p = &panel] { p->OnClickRevealAnswer(); });
   panel.RevealAnswerButton = reveal.object;
-  LabelledButton retry = ButtonWithLabel(card, "RetryButton", "TRY AGAIN", {0.0f, -180.0f}, kWideButton, Tertiary());
-  retry.button->onClick.AddListener([p = &panel] { p->OnClickRetry(); });
+  LabelledButton retry = ClickButton(card, "RetryButton", "TRY AGAIN", {0.0f, -180.0f}, kWideButton, Tertiary(), [p = &panel] { p->OnClickRetry(); });
   panel.RetryButton = retry.object;
-  LabelledButton next = ButtonWithLabel(card, "NextQuestionButton", "NEXT QUESTION", {0.0f, -295.0f}, kWideButton, Primary());
-  next.button->onClick.AddListener([p = &panel] { p->OnClickNext(); });
+  LabelledButton next = ClickButton(card, "NextQuestionButton", "NEXT QUESTION", {0.0f, -295.0f}, kWideButton, Primary(), [p = &panel] { p->OnClickNext(); });
   panel.NextButtonText = next.label;
   if (parts.fixedRound != nullptr) parts.fixedRound->AnswerResult = &root;
 }
@@ -128,8 +133,7 @@ void RoundAnswerResult(GameObject& root, RoundAnswerResultPanel& panel, const Ga
   panel.PointsText = &Label(card, "PointsText", "", {0.0f, 130.0f}, {560.0f, 60.0f}, {font::Heading, palette::Correct, engine::TextAlign::MiddleCenter, true});
   Label(card, "RoundScoreTitle", "ROUND SCORE", {0.0f, 50.0f}, {400.0f, 40.0f}, {font::Small, palette::Muted});
   panel.RoundScoreText = &Label(card, "RoundScoreText", "", {0.0f, -5.0f}, {400.0f, 70.0f}, {font::Title, palette::Cream, engine::TextAlign::MiddleCenter, true});
-  LabelledButton retry = ButtonWithLabel(card, "RetryButton", "TRY AGAIN", {0.0f, -170.0f}, kWideButton, Tertiary());
-  retry.button->onClick.AddListener([p = &panel] { p->OnClickRetry(); });
+  LabelledButton retry = ClickButton(card, "RetryButton", "TRY AGAIN", {0.0f, -170.0f}, kWideButton, Tertiary(), [p = &panel] { p->OnClickRetry(); });
   retry.label->Object().Rect().anchoredPosition = {-40.0f, 0.0f};
   panel.RetryButton = retry.object;
   GameObject& price = Box(*retry.object, "RetryCoinsPrice", {150.0f, 0.0f}, {120.0f, 60.0f});
@@ -137,8 +141,7 @@ void RoundAnswerResult(GameObject& root, RoundAnswerResultPanel& panel, const Ga
   Label(price, "Amount", std::to_string(RoundAnswerResultPanel::kRetryPrice), {25.0f, 0.0f}, {70.0f, 50.0f},
         {font::Body, palette::GoldLight, engine::TextAlign::MiddleLeft, true});
   panel.RetryCoinsPrice = &price;
-  LabelledButton next = ButtonWithLabel(card, "NextQuestionButton", "NEXT QUESTION", {0.0f, -290.0f}, kWideButton, Primary());
-  next.button->onClick.AddListener([p = &panel] { p->OnClickNext(); });
+  LabelledButton next = ClickButton(card, "NextQuestionButton", "NEXT QUESTION", {0.0f, -290.0f}, kWideButton, Primary(), [p = &panel] { p->OnClickNext(); });
   panel.NextButtonText = next.label;
 }
 
@@ -188,11 +191,9 @@ void BuildMixedScorePanel(GameObject& parent, const GameSceneParts& parts) {
                                 {font::Heading, palette::Cream, engine::TextAlign::MiddleCenter, true});
   panel.RoundScoreSlider = &ScoreBar(card, {0.0f, 30.0f});
   panel.NextLevelText = &Label(card, "NextLevelText", "", {0.0f, -70.0f}, {560.0f, 110.0f}, {font::Body, palette::Cream});
-  LabelledButton next = ButtonWithLabel(card, "NextButton", "NEXT", {0.0f, -190.0f}, kWideButton, Primary());
-  next.button->onClick.AddListener([p = &panel] { p->OnClickNext(); });
+  LabelledButton next = ClickButton(card, "NextButton", "NEXT", {0.0f, -190.0f}, kWideButton, Primary(), [p = &panel] { p->OnClickNext(); });
   panel.NextButtonText = next.label;
-  LabelledButton menu = ButtonWithLabel(card, "MenuButton", "MENU", {0.0f, -295.0f}, kWideButton, Secondary());
-  menu.button->onClick.AddListener([p = &panel] { p->OnClickMenu(); });
+  LabelledButton menu = ClickButton(card, "MenuButton", "MENU", {0.0f, -295.0f}, kWideButton, Secondary(), [p = &panel] { p->OnClickMenu(); });
   panel.MenuButton = menu.object;
   if (parts.mixedRound != nullptr) parts.mixedRound->ScorePanel = &root;
 }
@@ -200,9 +201,9 @@ void BuildMixedScorePanel(GameObject& parent, const GameSceneParts& parts) {
 // The new level as the mixed level list shows it: number, names, its two icons and a
 // line under them.
 MixedLevelButton& UnlockedLevelButton(GameObject& parent, MixedRoundNewUnlockedPanelController& panel) {
-  LabelledButton b = ButtonWithLabel(parent, "UnlockedLevelButton", "", {0.0f, -24.0f}, {580.0f, 136.0f},
-                                     {palette::NavyLight, palette::Cream, font::Body, radius::Card, false});
-  b.button->onClick.AddListener([p = &panel] { p->OnClickNewLevel(); });
+  LabelledButton b = ClickButton(parent, "UnlockedLevelButton", "", {0.0f, -24.0f}, {580.0f, 136.0f},
+                                 {palette::NavyLight, palette::Cream, font::Body, radius::Card, false},
+                                 [p = &panel] { p->OnClickNewLevel(); });
   b.object->AddComponent<engine::GroupOpacity>();
   auto& level = b.object->AddComponent<MixedLevelButton>();
   level.leftIconImage = &Picture(*b.object, "LeftIcon", nullptr, {-232.0f, 6.0f}, {80.0f, 80.0f});
@@ -221,9 +222,9 @@ MixedLevelButton& UnlockedLevelButton(GameObject& parent, MixedRoundNewUnlockedP
 // The new mode as the mode choice shows it: a ticked box in its difficulty's colour, its
 // name and a line under it.
 MixedLevelModeButton& UnlockedModeButton(GameObject& parent, MixedRoundNewUnlockedPanelController& panel) {
-  LabelledButton b = ButtonWithLabel(parent, "UnlockedModeButton", "", {0.0f, -20.0f}, {580.0f, 110.0f},
-                                     {palette::NavyLight, palette::Cream, font::Body, radius::Card, false});
-  b.button->onClick.AddListener([p = &panel] { p->OnClickNewMode(); });
+  LabelledButton b = ClickButton(parent, "UnlockedModeButton", "", {0.0f, -20.0f}, {580.0f, 110.0f},
+                                 {palette::NavyLight, palette::Cream, font::Body, radius::Card, false},
+                                 [p = &panel] { p->OnClickNewMode(); });
   b.object->AddComponent<engine::GroupOpacity>();
   auto& mode = b.object->AddComponent<MixedLevelModeButton>();
   engine::Image& box = Card(*b.object, "Checkbox", {-236.0f, 0.0f}, {56.0f, 56.0f}, palette::Correct, 12.0f);
@@ -258,13 +259,11 @@ void BuildMixedNewUnlockedPanel(GameObject& parent, const GameSceneParts& parts)
   panel.UnlockedModeButton = &UnlockedModeButton(mode, panel);
   panel.ModeUnlockedPanel = &mode;
 
-  LabelledButton claim = ButtonWithLabel(card, "ClaimButton", "CLAIM REWARD", {0.0f, -196.0f}, kWideButton, Primary());
-  claim.button->onClick.AddListener([p = &panel] { p->OnClickClaimReward(); });
+  LabelledButton claim = ClickButton(card, "ClaimButton", "CLAIM REWARD", {0.0f, -196.0f}, kWideButton, Primary(), [p = &panel] { p->OnClickClaimReward(); });
   Animate(*claim.object, {"set-locked", "unlock", "set-claimed"});
   panel.ClaimButtonPanel = claim.object;
   panel.ClaimButtonText = claim.label;
-  ButtonWithLabel(card, "MenuButton", "MENU", {0.0f, -302.0f}, kWideButton, Secondary())
-      .button->onClick.AddListener([p = &panel] { p->OnClickMenu(); });
+  ClickButton(card, "MenuButton", "MENU", {0.0f, -302.0f}, kWideButton, Secondary(), [p = &panel] { p->OnClickMenu(); });
   if (parts.mixedRound != nullptr) parts.mixedRound->NewUnlockedPanel = &root;
 }
 
@@ -279,8 +278,7 @@ void BuildLearnScorePanel(GameObject& parent, const GameSceneParts& parts) {
   panel.RoundScoreText = &Label(card, "RoundScoreText", "", {0.0f, -15.0f}, {600.0f, 80.0f},
                                 {font::Heading, palette::Cream, engine::TextAlign::MiddleCenter, true});
   panel.RoundScoreSlider = &ScoreBar(card, {0.0f, -95.0f});
-  LabelledButton menu = ButtonWithLabel(card, "MenuButton", "MENU", {0.0f, -270.0f}, kWideButton, Primary());
-  menu.button->onClick.AddListener([p = &panel] { p->OnClickMenu(); });
+  LabelledButton menu = ClickButton(card, "MenuButton", "MENU", {0.0f, -270.0f}, kWideButton, Primary(), [p = &panel] { p->OnClickMenu(); });
   panel.MenuButton = menu.object;
   if (parts.learnRound != nullptr) parts.learnRound->ScorePanel = &root;
 }
@@ -316,9 +314,9 @@ void BuildLevelResult(GameObject& parent, const GameSceneParts& parts) {
     particles.lifetime = 0.8f;
     particles.sizeStart = 16.0f;
     particles.seed = static_cast<std::uint32_t>(i + 7);
-    LabelledButton claim = ButtonWithLabel(card, "ClaimButton" + std::to_string(i + 1), "CLAIM", {x, -140.0f},
-                                           {176.0f, 76.0f}, {palette::Gold, palette::Ink, font::Small, radius::Pill, true});
-    claim.button->onClick.AddListener([p = &panel, r = std::string(rewards[i])] { p->OnClickClaimReward(r); });
+    LabelledButton claim = ClickButton(card, "ClaimButton" + std::to_string(i + 1), "CLAIM", {x, -140.0f},
+                                       {176.0f, 76.0f}, {palette::Gold, palette::Ink, font::Small, radius::Pill, true},
+                                       [p = &panel, r = std::string(rewards[i])] { p->OnClickClaimReward(r); });
     Label(card, "Reward" + std::to_string(i + 1), "+" + std::to_string(credits[i]) + " CREDITS", {x, -195.0f},
           {180.0f, 30.0f}, {font::Tiny, palette::GoldLight});
     panels[i] = &star;
@@ -331,10 +329,8 @@ void BuildLevelResult(GameObject& parent, const GameSceneParts& parts) {
   panel.TwoStarsClaimButton = claims[1];
   panel.ThreeStarsClaimButton = claims[2];
 
-  LabelledButton menu = ButtonWithLabel(card, "MenuButton", "MENU", {-120.0f, -290.0f}, {220.0f, 90.0f}, Secondary());
-  menu.button->onClick.AddListener([p = &panel] { p->OnClickMenu(); });
-  LabelledButton next = ButtonWithLabel(card, "NextButton", "NEXT", {120.0f, -290.0f}, {220.0f, 90.0f}, Primary());
-  next.button->onClick.AddListener([p = &panel] { p->OnClickNext(); });
+  ClickButton(card, "MenuButton", "MENU", {-120.0f, -290.0f}, {220.0f, 90.0f}, Secondary(), [p = &panel] { p->OnClickMenu(); });
+  LabelledButton next = ClickButton(card, "NextButton", "NEXT", {120.0f, -290.0f}, {220.0f, 90.0f}, Primary(), [p = &panel] { p->OnClickNext(); });
   panel.NextButton = next.button;
   if (parts.fixedRound != nullptr) parts.fixedRound->LevelResult = &root;
 }
@@ -351,13 +347,13 @@ engine::ObjectTemplate SummaryRowTemplate() {
                                     {font::Tiny, palette::Cream, engine::TextAlign::MiddleLeft, false});
     row.CorrectAnswerText = &Label(root, "CorrectAnswerText", "", {-70.0f, -46.0f}, {470.0f, 30.0f},
                                    {font::Tiny, palette::Cream, engine::TextAlign::MiddleLeft, false});
-    LabelledButton info = ButtonWithLabel(root, "LearnMoreButton", "INFO", {240.0f, 28.0f}, {130.0f, 46.0f},
-                                          {palette::Teal, palette::Cream, font::Tiny, radius::Pill, false});
-    info.button->onClick.AddListener([r = &row] { r->OnClickLearnMore(); });
+    LabelledButton info = ClickButton(root, "LearnMoreButton", "INFO", {240.0f, 28.0f}, {130.0f, 46.0f},
+                                      {palette::Teal, palette::Cream, font::Tiny, radius::Pill, false},
+                                      [r = &row] { r->OnClickLearnMore(); });
     row.LearnMoreButton = info.button;
-    LabelledButton reveal = ButtonWithLabel(root, "RevealAnswerButton", "ANSWER", {240.0f, -30.0f}, {130.0f, 46.0f},
-                                            {palette::Gold, palette::Ink, font::Tiny, radius::Pill, false});
-    reveal.button->onClick.AddListener([r = &row] { r->OnClickRevealAnswer(); });
+    LabelledButton reveal = ClickButton(root, "RevealAnswerButton", "ANSWER", {240.0f, -30.0f}, {130.0f, 46.0f},
+                                        {palette::Gold, palette::Ink, font::Tiny, radius::Pill, false},
+                                        [r = &row] { r->OnClickRevealAnswer(); });
     row.RevealAnswerButton = reveal.object;
   });
 }
@@ -393,11 +389,9 @@ void BuildLevelSummary(GameObject& parent, const GameSceneParts& parts) {
   pool.objectTemplate = SummaryRowTemplate();
   panel.LevelSummaryQuestionObjectPool = &pool;
 
-  LabelledButton menu = ButtonWithLabel(root, "MenuButton", "MENU", At(-170.0f, -450.0f), {280.0f, 96.0f}, Secondary());
-  menu.button->onClick.AddListener([p = &panel] { p->OnClickMenu(); });
+  LabelledButton menu = ClickButton(root, "MenuButton", "MENU", At(-170.0f, -450.0f), {280.0f, 96.0f}, Secondary(), [p = &panel] { p->OnClickMenu(); });
   panel.MenuButton = menu.object;
-  LabelledButton next = ButtonWithLabel(root, "NextButton", "PLAY AGAIN", At(170.0f, -450.0f), {280.0f, 96.0f}, Primary());
-  next.button->onClick.AddListener([p = &panel] { p->OnClickNext(); });
+  LabelledButton next = ClickButton(root, "NextButton", "PLAY AGAIN", At(170.0f, -450.0f), {280.0f, 96.0f}, Primary(), [p = &panel] { p->OnClickNext(); });
   panel.NextButtonText = next.label;
   if (parts.fixedRound != nullptr) parts.fixedRound->LevelSummary = &root;
 }
@@ -412,8 +406,7 @@ void BuildFixedNewUnlockedPanel(GameObject& parent, const GameSceneParts& parts)
   Picture(card, "Icon", Icon(parent.GetWorld(), "crown"), {0.0f, 60.0f}, {160.0f, 160.0f});
   panel.NextLevelNameText = &Label(card, "NextLevelNameText", "", {0.0f, -80.0f}, {560.0f, 90.0f},
                                    {font::Heading, palette::Cream, engine::TextAlign::MiddleCenter, true});
-  ButtonWithLabel(card, "NextButton", "CONTINUE", {0.0f, -270.0f}, kWideButton, Primary())
-      .button->onClick.AddListener([p = &panel] { p->OnClickNext(); });
+  ClickButton(card, "NextButton", "CONTINUE", {0.0f, -270.0f}, kWideButton, Primary(), [p = &panel] { p->OnClickNext(); });
   if (parts.fixedRound != nullptr) parts.fixedRound->NewUnlockedPanel = &root;
 }
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "log_capture.h"
+#include "engine/testing/log_capture.h"
 #include "test_pictures.h"
 
 namespace {
@@ -48,7 +48,7 @@ class AssetStoreTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(root_); }
 
   fs::path root_;
-  LogCapture log_;
+  engine::LogCapture log_;
 };
 
 TEST_F(AssetStoreTest, TextResourceByBareNamePrefersJsonOverTxt) {
@@ -59,15 +59,15 @@ TEST_F(AssetStoreTest, TextResourceByBareNamePrefersJsonOverTxt) {
 
   EXPECT_EQ(store.LoadResourceText("categories"), R"({"categories":[]})");
   EXPECT_EQ(store.LoadResourceText("notes"), "plain notes");
-  EXPECT_TRUE(log_.messages.empty());
+  EXPECT_TRUE(log_.Entries().empty());
 }
 
 TEST_F(AssetStoreTest, MissingTextResourceLogsOneMessageNamingIt) {
   AssetStore store(root_);
   EXPECT_EQ(store.LoadResourceText("questions"), std::nullopt);
-  ASSERT_EQ(log_.messages.size(), 1u);
-  EXPECT_NE(log_.messages[0].find((root_ / "Resources" / "questions").string()), std::string::npos)
-      << log_.messages[0];
+  ASSERT_EQ(log_.Entries().size(), 1u);
+  EXPECT_NE(log_.Entries()[0].message.find((root_ / "Resources" / "questions").string()), std::string::npos)
+      << log_.Entries()[0].message;
 }
 
 TEST_F(AssetStoreTest, PictureResourceByBareNameTriesPngThenJpg) {
@@ -86,7 +86,7 @@ TEST_F(AssetStoreTest, PictureResourceByBareNameTriesPngThenJpg) {
   auto backdrop = store.LoadResourceTexture("backdrop");
   ASSERT_NE(backdrop, nullptr);
   EXPECT_EQ(backdrop->Width(), 8);
-  EXPECT_TRUE(log_.messages.empty());
+  EXPECT_TRUE(log_.Entries().empty());
 }
 
 TEST_F(AssetStoreTest, MissingOrCorruptPictureResourceIsNullWithAMessage) {
@@ -95,9 +95,9 @@ TEST_F(AssetStoreTest, MissingOrCorruptPictureResourceIsNullWithAMessage) {
 
   EXPECT_EQ(store.LoadResourceTexture("broken"), nullptr);
   EXPECT_EQ(store.LoadResourceTexture("absent"), nullptr);
-  ASSERT_EQ(log_.messages.size(), 2u);
-  EXPECT_NE(log_.messages[0].find("broken.png"), std::string::npos) << log_.messages[0];
-  EXPECT_NE(log_.messages[1].find("absent"), std::string::npos) << log_.messages[1];
+  ASSERT_EQ(log_.Entries().size(), 2u);
+  EXPECT_NE(log_.Entries()[0].message.find("broken.png"), std::string::npos) << log_.Entries()[0].message;
+  EXPECT_NE(log_.Entries()[1].message.find("absent"), std::string::npos) << log_.Entries()[1].message;
 }
 
 TEST_F(AssetStoreTest, ListsAndReadsContentFiles) {
@@ -109,13 +109,13 @@ TEST_F(AssetStoreTest, ListsAndReadsContentFiles) {
   EXPECT_EQ(store.ListFiles("images"), (std::vector<std::string>{"flag-chad.jpg", "map-peru.jpg"}));
   EXPECT_EQ(store.ReadFile("images/map-peru.jpg"), (std::vector<std::uint8_t>{'b'}));
   EXPECT_EQ(store.PathOf("images/map-peru.jpg"), root_ / "images" / "map-peru.jpg");
-  EXPECT_TRUE(log_.messages.empty());
+  EXPECT_TRUE(log_.Entries().empty());
 
   EXPECT_TRUE(store.ListFiles("audio").empty());
   EXPECT_EQ(store.ReadFile("images/none.jpg"), std::nullopt);
-  ASSERT_EQ(log_.messages.size(), 2u);
-  EXPECT_NE(log_.messages[0].find("audio"), std::string::npos);
-  EXPECT_NE(log_.messages[1].find("none.jpg"), std::string::npos);
+  ASSERT_EQ(log_.Entries().size(), 2u);
+  EXPECT_NE(log_.Entries()[0].message.find("audio"), std::string::npos);
+  EXPECT_NE(log_.Entries()[1].message.find("none.jpg"), std::string::npos);
 }
 
 TEST(AssetStoreRoot, EnvironmentWinsElseTheShippedTreeIsFound) {
@@ -150,10 +150,10 @@ TEST(DataFolderRoot, GivenFolderIsCreatedAndUsed) {
 }
 
 TEST(DataFolderRoot, UncreatableFolderLogsItsPath) {
-  LogCapture log;
+  engine::LogCapture log;
   DataFolder folder("/proc/velmora-cannot-be-here");
-  ASSERT_EQ(log.messages.size(), 1u);
-  EXPECT_NE(log.messages[0].find("/proc/velmora-cannot-be-here"), std::string::npos);
+  ASSERT_EQ(log.Entries().size(), 1u);
+  EXPECT_NE(log.Entries()[0].message.find("/proc/velmora-cannot-be-here"), std::string::npos);
 }
 
 }  // namespace

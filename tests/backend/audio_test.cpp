@@ -11,7 +11,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/backend/sdl/fallback_audio_device.h"
-#include "log_capture.h"
+#include "engine/testing/log_capture.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ class AudioTest : public ::testing::Test {
   static void UseDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
 
   fs::path root_;
-  LogCapture log_;
+  engine::LogCapture log_;
 };
 
 TEST_F(AudioTest, ClipsLoadOnceSourcesPlayLoopAndStop) {
@@ -77,7 +77,7 @@ TEST_F(AudioTest, ClipsLoadOnceSourcesPlayLoopAndStop) {
   EXPECT_FLOAT_EQ(device->MasterVolume(), 0.5f);
   device->SetSourceVolume(b, 0.25f);
   EXPECT_EQ(Mix_Volume(b, -1), MIX_MAX_VOLUME / 4);
-  EXPECT_TRUE(log_.messages.empty());
+  EXPECT_TRUE(log_.Entries().empty());
 }
 
 TEST_F(AudioTest, MissingClipIsReportedOnceAndItsSourceStaysSilent) {
@@ -86,8 +86,8 @@ TEST_F(AudioTest, MissingClipIsReportedOnceAndItsSourceStaysSilent) {
   auto device = engine::SdlAudioDevice::Open(assets);
   EXPECT_EQ(device->LoadClip("fanfare"), AudioDevice::kInvalid);
   EXPECT_EQ(device->LoadClip("fanfare"), AudioDevice::kInvalid);
-  ASSERT_EQ(log_.messages.size(), 1u);
-  EXPECT_NE(log_.messages[0].find("fanfare"), std::string::npos);
+  ASSERT_EQ(log_.Entries().size(), 1u);
+  EXPECT_NE(log_.Entries()[0].message.find("fanfare"), std::string::npos);
 
   const int source = device->CreateSource(AudioDevice::kInvalid);
   device->Play(source, false);
@@ -99,8 +99,8 @@ TEST_F(AudioTest, NoUsableAudioDeviceFallsBackToSilence) {
   engine::AssetStore assets(root_);
   auto device = engine::SdlAudioDevice::Open(assets);
   ASSERT_NE(dynamic_cast<engine::FallbackAudioDevice*>(device.get()), nullptr);
-  ASSERT_EQ(log_.messages.size(), 1u);
-  EXPECT_NE(log_.messages[0].find("sound is off"), std::string::npos);
+  ASSERT_EQ(log_.Entries().size(), 1u);
+  EXPECT_NE(log_.Entries()[0].message.find("sound is off"), std::string::npos);
 
   // Still tells a present clip from a missing one.
   EXPECT_NE(device->LoadClip("button-click"), AudioDevice::kInvalid);
@@ -115,7 +115,7 @@ TEST_F(AudioTest, NoUsableAudioDeviceFallsBackToSilence) {
 // The shipped sounds and music, WAV and Ogg alike, decode with the mixer the game uses.
 TEST(ShippedAudio, EveryClipDecodes) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  LogCapture log;
+  engine::LogCapture log;
   engine::AssetStore assets(engine::AssetStore::DefaultRoot());
   const std::vector<std::string> files = assets.ListFiles("audio");
   ASSERT_FALSE(files.empty()) << "no audio folder under " << assets.Root();
@@ -125,5 +125,5 @@ TEST(ShippedAudio, EveryClipDecodes) {
     SCOPED_TRACE(file);
     EXPECT_NE(device->LoadClip(fs::path(file).stem().string()), AudioDevice::kInvalid);
   }
-  EXPECT_TRUE(log.messages.empty()) << log.messages.front();
+  EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
 }

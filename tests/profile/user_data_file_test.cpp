@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "src/profile/user_data_file.h"
-#include "tests/assets/log_capture.h"
+#include "engine/testing/log_capture.h"
 #include "tests/profile/profile_test_support.h"
 
 namespace velmora {
@@ -98,7 +98,7 @@ TEST(UserDataFile, UnreadableFileIsMovedAsideWithAWarningNamingBoth) {
   damaged.resize(damaged.size() / 2);
   WriteBytes(file, damaged);
 
-  LogCapture log;
+  engine::LogCapture log;
   LoadResult first = LoadUserDataFile(file, kNow);
   ASSERT_EQ(first.outcome, LoadOutcome::Quarantined);
   fs::path aside = dir / "userData.dat.unreadable-20240301-120000";
@@ -108,10 +108,10 @@ TEST(UserDataFile, UnreadableFileIsMovedAsideWithAWarningNamingBoth) {
   ASSERT_TRUE(first.error);
   EXPECT_EQ(first.error->file, file.string());
   EXPECT_LE(first.error->offset, damaged.size());
-  ASSERT_EQ(log.messages.size(), 1u);
-  EXPECT_NE(log.messages[0].find(file.string() + ": offset " + std::to_string(first.error->offset)), std::string::npos)
-      << log.messages[0];
-  EXPECT_NE(log.messages[0].find(aside.string()), std::string::npos) << log.messages[0];
+  ASSERT_EQ(log.Entries().size(), 1u);
+  EXPECT_NE(log.Entries()[0].message.find(file.string() + ": offset " + std::to_string(first.error->offset)), std::string::npos)
+      << log.Entries()[0].message;
+  EXPECT_NE(log.Entries()[0].message.find(aside.string()), std::string::npos) << log.Entries()[0].message;
 
   // A second bad file in the same second does not replace the first one set aside.
   WriteBytes(file, {0x42});
@@ -127,7 +127,7 @@ TEST(UserDataFile, FileTooLargeForAProfileIsRefusedUnread) {
   fs::path file = dir / "userData.dat";
   WriteBytes(file, {0});
   fs::resize_file(file, kMaxProfileFileBytes + 1);  // sparse: costs no disk
-  LogCapture log;
+  engine::LogCapture log;
   LoadResult loaded = LoadUserDataFile(file, kNow);
   EXPECT_EQ(loaded.outcome, LoadOutcome::Quarantined);
   ASSERT_TRUE(loaded.error);

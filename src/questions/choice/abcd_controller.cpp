@@ -189,6 +189,12 @@ void ABCDController::HideAllElements() {
     if (!IsHidden(button)) PlayState(&button->Object(), "shrink");
   PlayState(HintButton, "shrink");
   PlayState(SkipButton, "shrink");
+  PlayState(QuestionScrollView, "fade-out");
+}
+
+void ABCDController::ShowQuestionText(const Question& question) {
+  if (QuestionText != nullptr) QuestionText->SetText(question.properties.Get(PropertyKey::Question).ToText());
+  PlayState(QuestionScrollView, "fade-in");
 }
 
 bool ABCDController::IsHidden(const ABCDAnswerButton* button) const {

@@ -56,12 +56,17 @@ class ABCDController : public Controller {
   engine::GameObject* HintButton = nullptr;
   engine::Text* HintButtonPriceText = nullptr;
   engine::GameObject* HintButtonPriceIcon = nullptr;
+  // The question's text in its scrolling frame, which fades in and out with the answers.
+  engine::Text* QuestionText = nullptr;
+  engine::GameObject* QuestionScrollView = nullptr;  // "fade-in", "fade-out"
 
   // State of the current question.
   std::vector<ABCDAnswerButton*> answerButtonObjects;  // display order
   std::vector<ABCDAnswerButton*> hiddenButtons;        // removed by the hint
 
  protected:
+  // The question's text into its frame, and the frame fading in.
+  void ShowQuestionText(const Question& question);
   void ShowAnswers(const Question& question);
   void ClearAnswerButtons();
   engine::Sequence ShowAnswerButton(ABCDAnswerButton* button, int index);

@@ -29,7 +29,6 @@ void ImageABCDController::ReplaceQuestionImage(const Question& question) {
 void ImageABCDController::HideAllElements() {
   ABCDController::HideAllElements();
   PlayState(ImageQuestionPanel, "fade-out");
-  PlayState(QuestionScrollView, "fade-out");
 }
 
 }  // namespace velmora

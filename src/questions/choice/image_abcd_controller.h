@@ -16,8 +16,6 @@ class ImageABCDController : public ABCDController {
   void HideAllElements() override;
 
   // Set in the scene.
-  engine::Text* QuestionText = nullptr;
-  engine::GameObject* QuestionScrollView = nullptr;  // "fade-in", "fade-out"
   engine::Image* QuestionImage = nullptr;
   engine::GameObject* ImageQuestionPanel = nullptr;  // "fade-in", "fade-out"
 

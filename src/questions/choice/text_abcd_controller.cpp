@@ -5,14 +5,8 @@ namespace velmora {
 
 void TextABCDController::ShowQuestion(const Question& question) {
   UpdatePrices();
-  if (QuestionText != nullptr) QuestionText->SetText(question.properties.Get(PropertyKey::Question).ToText());
-  PlayState(QuestionScrollView, "fade-in");
+  ShowQuestionText(question);
   ShowAnswers(question);
-}
-
-void TextABCDController::HideAllElements() {
-  ABCDController::HideAllElements();
-  PlayState(QuestionScrollView, "fade-out");
 }
 
 }  // namespace velmora

@@ -7,16 +7,10 @@ namespace velmora {
 
 void TextImageABCDController::ShowQuestion(const Question& question) {
   UpdatePrices();
-  if (QuestionText != nullptr) QuestionText->SetText(question.properties.Get(PropertyKey::Question).ToText());
-  PlayState(QuestionScrollView, "fade-in");
+  ShowQuestionText(question);
   // The previous question's answer pictures go before this question's are read.
   if (GameDataManager* data = GameDataManager::Instance()) data->UnloadAllTextures();
   ShowAnswers(question);
-}
-
-void TextImageABCDController::HideAllElements() {
-  ABCDController::HideAllElements();
-  PlayState(QuestionScrollView, "fade-out");
 }
 
 }  // namespace velmora

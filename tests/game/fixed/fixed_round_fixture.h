@@ -43,6 +43,7 @@
 #include "src/services/analytics_manager.h"
 #include "src/services/sound_manager.h"
 #include "tests/content/content_fixture.h"
+#include "tests/game/round_test_managers.h"
 #include "tests/popup/popup_fixture.h"
 
 namespace velmora::testing {
@@ -204,14 +205,7 @@ class FixedRoundFixture : public ::testing::Test {
   }
 
   void BuildMenuScene(engine::World& world) {
-    auto& manager = world.CreateObject("GameDataManager").AddComponent<GameDataManager>();
-    auto memory = std::make_unique<MemoryProfileStorage>();
-    if (storage == nullptr) storage = memory.get();
-    manager.UseStorage(std::move(memory));
-    world.CreateObject("SoundManager").AddComponent<SoundManager>().AudioClips = SoundManager::AllSoundNames();
-    auto fake = std::make_unique<platform::FakeAnalyticsClient>();
-    if (analytics == nullptr) analytics = fake.get();
-    world.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>(std::move(fake));
+    AddRoundTestManagers(world, storage, analytics);
     ++menuLoads;
   }
 

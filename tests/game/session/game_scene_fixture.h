@@ -44,6 +44,7 @@
 #include "src/services/shop_controller.h"
 #include "src/services/sound_manager.h"
 #include "tests/content/content_fixture.h"
+#include "tests/game/round_test_managers.h"
 #include "tests/popup/popup_fixture.h"
 
 namespace velmora::testing {
@@ -428,16 +429,7 @@ class GameSceneFixture : public ::testing::Test {
   bool recordingScreens_ = false;
 
   void BuildMenuScene(engine::World& world) {
-    auto& manager = world.CreateObject("GameDataManager").AddComponent<GameDataManager>();
-    auto memory = std::make_unique<MemoryProfileStorage>();
-    if (storage == nullptr) storage = memory.get();
-    manager.UseStorage(std::move(memory));
-
-    world.CreateObject("SoundManager").AddComponent<SoundManager>().AudioClips = SoundManager::AllSoundNames();
-
-    auto fake = std::make_unique<platform::FakeAnalyticsClient>();
-    if (analytics == nullptr) analytics = fake.get();
-    world.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>(std::move(fake));
+    AddRoundTestManagers(world, storage, analytics);
   }
 
   void BuildGameScene(engine::World& world) {

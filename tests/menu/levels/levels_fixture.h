@@ -39,6 +39,7 @@
 #include "src/services/shop_controller.h"
 #include "src/services/sound_manager.h"
 #include "tests/content/content_fixture.h"
+#include "tests/menu/menu_scene_parts.h"
 #include "tests/popup/popup_fixture.h"
 
 namespace velmora::testing {
@@ -71,14 +72,6 @@ inline constexpr const char* kLevelsContent = R"({"categories":[
 inline constexpr const char* kOneCategory = R"({"categories":[
   {"id":"general","fixedPointsCategory":true,"categories":[
     {"id":"general.level1","no":1,"difficulty":"Easy"},{"id":"general.level2","no":2,"difficulty":"Easy"}]}]})";
-
-// An animator with simple states under the given names.
-inline engine::Animator& Animated(engine::GameObject& object, std::initializer_list<const char*> states) {
-  auto& animator = object.AddComponent<engine::Animator>();
-  for (const char* state : states)
-    animator.AddState(state, engine::AnimationState{}.Opacity(engine::Track::Tween(0.0f, 1.0f, 0.2f)));
-  return animator;
-}
 
 inline engine::Image& Picture(engine::GameObject& parent, std::string name, engine::Vec2 center) {
   engine::GameObject& o = parent.AddChild(std::move(name));
@@ -253,13 +246,6 @@ class LevelsSceneTest : public ::testing::Test {
   std::vector<Handover> gameSceneProperties;
 
  private:
-  engine::GameObject& Screen(engine::World& world, const char* name, bool shown) {
-    engine::GameObject& screen = world.CreateObject(name);
-    screen.Rect().Stretch();
-    screen.SetActive(shown);
-    return screen;
-  }
-
   // A list container that places the pool's buttons one under another.
   static engine::GameObject& List(engine::GameObject& screen, engine::Vec2 cell) {
     engine::GameObject& list = screen.AddChild("Levels");
@@ -274,7 +260,7 @@ class LevelsSceneTest : public ::testing::Test {
   }
 
   void BuildFixedLevelChoice(engine::World& world) {
-    fixedLevelChoiceObject = &Screen(world, "FixedLevelChoice", false);
+    fixedLevelChoiceObject = &MenuScreen(world, "FixedLevelChoice", false);
     fixedLevels = &fixedLevelChoiceObject->AddComponent<FixedLevelChoiceController>();
     fixedPointsText = &Label(*fixedLevelChoiceObject, "CategoryPoints", "", {0.0f, 580.0f});
     engine::GameObject& list = List(*fixedLevelChoiceObject, {600.0f, 110.0f});
@@ -307,7 +293,7 @@ class LevelsSceneTest : public ::testing::Test {
   }
 
   void BuildMixedLevelChoice(engine::World& world) {
-    mixedLevelChoiceObject = &Screen(world, "MixedLevelChoice", false);
+    mixedLevelChoiceObject = &MenuScreen(world, "MixedLevelChoice", false);
     mixedLevels = &mixedLevelChoiceObject->AddComponent<MixedLevelChoiceController>();
     mixedNameText = &Label(*mixedLevelChoiceObject, "CategoryName", "", {0.0f, 600.0f});
     mixedPointsText = &Label(*mixedLevelChoiceObject, "CategoryPoints", "", {0.0f, 540.0f});
@@ -335,7 +321,7 @@ class LevelsSceneTest : public ::testing::Test {
   }
 
   void BuildModeChoice(engine::World& world) {
-    modeChoiceObject = &Screen(world, "MixedLevelModeChoice", false);
+    modeChoiceObject = &MenuScreen(world, "MixedLevelModeChoice", false);
     modeChoice = &modeChoiceObject->AddComponent<MixedLevelModeChoiceController>();
     modeNameText = &Label(*modeChoiceObject, "CategoryName", "", {0.0f, 600.0f});
     modePointsText = &Label(*modeChoiceObject, "CategoryPoints", "", {0.0f, 540.0f});
@@ -366,23 +352,15 @@ class LevelsSceneTest : public ::testing::Test {
   }
 
   void BuildMenuScene(engine::World& world) {
-    auto& manager = world.CreateObject("GameDataManager").AddComponent<GameDataManager>();
-    if (data == nullptr) {
-      auto memory = std::make_unique<MemoryProfileStorage>();
-      storage = memory.get();
-      manager.UseStorage(std::move(memory));
-      data = &manager;
-    }
-    auto& sounds = world.CreateObject("SoundManager").AddComponent<SoundManager>();
-    sounds.AudioClips = SoundManager::AllSoundNames();
+    AddMenuManagers(world, data, storage);
     auto client = std::make_unique<platform::FakeAnalyticsClient>();
     auto* newClient = client.get();
     world.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>(std::move(client));
     if (analyticsClient == nullptr) analyticsClient = newClient;  // the first manager stays the instance
 
-    mainMenuObject = &Screen(world, "MainMenu", true);
+    mainMenuObject = &MenuScreen(world, "MainMenu", true);
     mainMenu = &mainMenuObject->AddComponent<MainMenuController>();
-    categoryChoiceObject = &Screen(world, "CategoryChoice", false);
+    categoryChoiceObject = &MenuScreen(world, "CategoryChoice", false);
     categoryChoice = &categoryChoiceObject->AddComponent<CategoryChoiceController>();
     BuildFixedLevelChoice(world);
     BuildMixedLevelChoice(world);

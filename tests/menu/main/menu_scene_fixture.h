@@ -35,6 +35,7 @@
 #include "src/services/shop_controller.h"
 #include "src/services/sound_manager.h"
 #include "tests/content/content_fixture.h"
+#include "tests/menu/menu_scene_parts.h"
 #include "tests/popup/popup_fixture.h"
 #include "tests/services/feedback/feedback_fixture.h"
 
@@ -77,14 +78,6 @@ inline const std::vector<std::string> kTriviaResources = {"textAbcdQuestions", "
 inline const std::vector<std::string> kGuessingResources = {
     "textImageAbcdQuestions", "pickEarliestQuestions", "arrangeEventsQuestions",
     "imageGuessQuestions",    "imageTextAbcdQuestions", "imageTrueFalseQuestions"};
-
-// A screen with the named states its controller plays.
-inline engine::Animator& Animated(engine::GameObject& object, std::initializer_list<const char*> states) {
-  auto& animator = object.AddComponent<engine::Animator>();
-  for (const char* state : states)
-    animator.AddState(state, engine::AnimationState{}.Opacity(engine::Track::Tween(0.0f, 1.0f, 0.2f)));
-  return animator;
-}
 
 class MenuSceneTest : public ::testing::Test {
  protected:
@@ -199,24 +192,8 @@ class MenuSceneTest : public ::testing::Test {
     shopObject.SetActive(false);
   }
 
-  engine::GameObject& Screen(engine::World& world, const char* name, bool shown) {
-    engine::GameObject& screen = world.CreateObject(name);
-    screen.Rect().Stretch();
-    screen.SetActive(shown);
-    return screen;
-  }
-
   void BuildMenuScene(engine::World& world) {
-    auto& managerObject = world.CreateObject("GameDataManager");
-    auto& manager = managerObject.AddComponent<GameDataManager>();
-    if (data == nullptr) {
-      auto memory = std::make_unique<MemoryProfileStorage>();
-      storage = memory.get();
-      manager.UseStorage(std::move(memory));
-      data = &manager;
-    }
-    auto& sounds = world.CreateObject("SoundManager").AddComponent<SoundManager>();
-    sounds.AudioClips = SoundManager::AllSoundNames();
+    AddMenuManagers(world, data, storage);
 
     if (shopBeforeScreens) BuildShop(world);
 
@@ -229,11 +206,11 @@ class MenuSceneTest : public ::testing::Test {
     mascot->DialogueBubble = &bubble;
 
     // Main menu.
-    mainMenuObject = &Screen(world, "MainMenu", true);
+    mainMenuObject = &MenuScreen(world, "MainMenu", true);
     mainMenu = &mainMenuObject->AddComponent<MainMenuController>();
 
     // Category choice: one button per category, each with its progress text.
-    categoryChoiceObject = &Screen(world, "CategoryChoice", false);
+    categoryChoiceObject = &MenuScreen(world, "CategoryChoice", false);
     categoryChoice = &categoryChoiceObject->AddComponent<CategoryChoiceController>();
     categoryButtons.clear();
     float y = 300.0f;
@@ -248,13 +225,13 @@ class MenuSceneTest : public ::testing::Test {
     }
     categoryChoice->CategoryButtons = categoryButtons;
 
-    fixedLevelChoiceObject = &Screen(world, "FixedLevelChoice", false);
+    fixedLevelChoiceObject = &MenuScreen(world, "FixedLevelChoice", false);
     fixedLevels = &fixedLevelChoiceObject->AddComponent<RecordingLevelChoice>();
-    mixedLevelChoiceObject = &Screen(world, "MixedLevelChoice", false);
+    mixedLevelChoiceObject = &MenuScreen(world, "MixedLevelChoice", false);
     mixedLevels = &mixedLevelChoiceObject->AddComponent<RecordingLevelChoice>();
 
     // Card choice: the grid, its pool of card buttons and the full-card panel.
-    cardChoiceObject = &Screen(world, "CardChoice", false);
+    cardChoiceObject = &MenuScreen(world, "CardChoice", false);
     cardChoice = &cardChoiceObject->AddComponent<CardChoiceController>();
     engine::GameObject& grid = cardChoiceObject->AddChild("Grid");
     grid.Rect().Stretch();
