@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
-#include "engine/ui/animator.h"
 #include "src/common/main_character_controller.h"
 #include "src/game/session/game_controller.h"
 #include "src/panels/mixed/learn_mini_round_answer_result_controller.h"
@@ -90,14 +89,12 @@ engine::Sequence GameplayLearnMiniRoundController::AnswerResultSequence(std::str
       panel->TryAgain(currentQuestion, allRoundPoints);
     }
   }
-  AnswerResult->SetActive(true);
-  if (auto* animator = AnswerResult->GetComponent<engine::Animator>()) animator->Play("fade-in");
+  ShowPanel(*AnswerResult);
 }
 
 void GameplayLearnMiniRoundController::HideAnswerResult() {
   SetButtonsEnabled(true);
-  if (auto* animator = AnswerResult->GetComponent<engine::Animator>()) animator->Play("not-visible");
-  AnswerResult->SetActive(false);
+  HidePanel(*AnswerResult);
 }
 
 void GameplayLearnMiniRoundController::HideMascotBubble() {

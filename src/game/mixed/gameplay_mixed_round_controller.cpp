@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ui/animator.h"
 #include "src/common/utility.h"
 #include "src/game/session/game_controller.h"
 #include "src/panels/mixed/mixed_round_answer_result_controller.h"
@@ -156,14 +155,12 @@ engine::Sequence GameplayMixedRoundController::AnswerResultSequence(std::string 
       panel->TryAgain(currentQuestion, allRoundQuestions);
     }
   }
-  AnswerResult->SetActive(true);
-  if (auto* animator = AnswerResult->GetComponent<engine::Animator>()) animator->Play("fade-in");
+  ShowPanel(*AnswerResult);
 }
 
 void GameplayMixedRoundController::HideAnswerResult() {
   SetButtonsEnabled(true);
-  if (auto* animator = AnswerResult->GetComponent<engine::Animator>()) animator->Play("not-visible");
-  AnswerResult->SetActive(false);
+  HidePanel(*AnswerResult);
 }
 
 void GameplayMixedRoundController::SetupNextQuestion() {

@@ -26,6 +26,11 @@ class GameplayController : public engine::Behaviour {
 
   // Wired by the scene: a full-screen transparent layer above the screens.
   engine::GameObject* UntouchableOverlay = nullptr;
+
+ protected:
+  // A round's panel comes in with "fade-in" and leaves as "not-visible".
+  static void ShowPanel(engine::GameObject& panel);
+  static void HidePanel(engine::GameObject& panel);
 };
 
 }  // namespace velmora
