@@ -1,7 +1,7 @@
 // Checks of the browser build's own parts, compiled with the same toolchain and run under
 // node by scripts/web-build.sh: the <coroutine> and from_chars stand-ins (the engine's
 // sequences and the script player rest on them), ICU's case mapping without its data
-// file, and the data folder's write watch on the in-memory file system that backs IndexedDB.
+// file as the menus call it, and the data folder's write watch on the in-memory file system that backs IndexedDB.
 #include <charconv>
 #include <cmath>
 #include <coroutine>
@@ -12,10 +12,8 @@
 #include <string>
 #include <vector>
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include "app/velmora_web/data_sync.h"
+#include "src/menu/info_cards/card_display.h"
 
 namespace {
 
@@ -137,15 +135,9 @@ void CheckFromChars() {
 
 // The card texts are upper-cased with ICU in the root locale; the browser build links
 // ICU without its data file, so this must come from the tables compiled into the code.
+// The check runs the game's own function.
 void CheckUpperCase() {
-  auto upper = [](const std::string& text) {
-    icu::UnicodeString unicode =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-    unicode.toUpper(icu::Locale::getRoot());
-    std::string out;
-    unicode.toUTF8String(out);
-    return out;
-  };
+  auto upper = [](const std::string& text) { return velmora::menu::UpperCase(text); };
   Check(upper("Battle of Hastings") == "BATTLE OF HASTINGS", "plain letters");
   Check(upper("\u00e9cole stra\u00dfe") == "\u00c9COLE STRASSE", "accents, and sharp s growing to SS");
   Check(upper("istanbul") == "ISTANBUL", "the root locale has no dotted capital I");
